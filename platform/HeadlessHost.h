@@ -1,0 +1,38 @@
+#pragma once
+// A host without a window: keys come from a script; when a wait finds the script used up, it
+// throws KeysExhausted, so every run ends deterministically.
+//
+// Script syntax: plain characters type themselves; {Enter} {Space} {BS} {Del} {Esc} {Left}
+// {Right} {Up} {Down} {F1}..{F12} name keys; {{ types "{".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+
+namespace platform {
+
+struct ScriptKey {
+    int code = 0;          // byte code, when functionKey is 0
+    int functionKey = 0;   // 1 to 12
+};
+
+// Parses a key script; throws std::invalid_argument on an unknown {Name}.
+std::vector<ScriptKey> ParseKeyScript(const std::string& script);
+
+class HeadlessHost : public Host {
+public:
+    explicit HeadlessHost(const std::string& script = "");
+    void SetScript(const std::string& script);
+    void Poll(KeyQueue& keys, Canvas& canvas) override;
+    void Pump(KeyQueue& keys) override;
+    // Called after each scripted key is delivered and the program next waits (for per-key shots).
+    std::function<void(const Canvas&)> onWait;
+    int delivered = 0;
+
+private:
+    std::vector<ScriptKey> script_;
+    size_t next_ = 0;
+};
+
+}  // namespace platform
