@@ -23,11 +23,17 @@ enum class Shape { Line, Box, FilledBox };
 // One recorded drawing call, for tests and the runner's dump.
 struct DrawCall {
     enum Kind { Line, Circle, Connect, Symbol, Cls, Print } kind;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Symbol: x1, y1 top left; x2, y2 the scale
+    // Line: the two end points. Circle: x1, y1 centre; x2 radius; y2 aspect. Connect: x1, y1
+    // start; x2, y2 the last point. Symbol: x1, y1 top left; x2, y2 the scale. Print: x1, y1
+    // the column and row printed at.
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int colour = 0;
     int fill = kNoFill;
     Shape shape = Shape::Line;
-    std::string text;  // Symbol and Print: the CP932 text
+    int style = kSolid;        // Line
+    float start = 0, end = 0;  // Circle: the arc's start and end
+    bool filled = false;       // Circle: filled; Connect: painted
+    std::string text{};        // Symbol and Print: the CP932 text
 };
 
 class Canvas {
@@ -80,12 +86,19 @@ public:
 
 private:
     void Plot(int x, int y, int colour);
+    void DrawLine(int x1, int y1, int x2, int y2, int colour, int style);
+    void PutText(const std::string& text);
+    void PutCell(int column, uint8_t byte, uint8_t trail);
+    void EndLine();
+    void Record(DrawCall call) const;
     std::vector<uint8_t> pixels_;
     struct Cell {
         uint8_t byte = ' ';
-        uint8_t trail = 0;  // second byte of a double-byte character, else 0
+        uint8_t trail = 0;  // second byte of a double-byte character, else 0; kRightHalf with
+                            // byte 0 marks the right half of the character in the cell before
         uint8_t colour = 7;
     };
+    static constexpr uint8_t kRightHalf = 0xFF;
     std::vector<Cell> cells_;
     int column_ = 0, row_ = 0, textColour_ = 7;
     float lastX_ = 0, lastY_ = 0;

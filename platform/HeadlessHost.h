@@ -26,7 +26,7 @@ public:
     void SetScript(const std::string& script);
     void Poll(KeyQueue& keys, Canvas& canvas) override;
     void Pump(KeyQueue& keys) override;
-    // Called after each scripted key is delivered and the program next waits (for per-key shots).
+    // Called at every wait, before the next scripted key is delivered (for per-key shots).
     std::function<void(const Canvas&)> onWait;
     int delivered = 0;
 

@@ -2,7 +2,7 @@
 // Text functions of the runtime. Every text is a std::string of CP932 (extended Shift-JIS) bytes.
 // Byte-wise functions (LEN, LEFT, ...) count bytes; the K-functions count a double-byte character
 // as one. Positions start at 1; a search that finds nothing gives 0; a count of 0 or a start past
-// the end gives "".
+// the end gives ""; a start before 1 reads as 1.
 #include <string>
 
 namespace platform {
@@ -18,14 +18,16 @@ bool IsLeadByte(unsigned char byte);
 int LEN(const std::string& s);
 std::string LEFT(const std::string& s, int count);
 std::string RIGHT(const std::string& s, int count);
-std::string MID(const std::string& s, int start, int count = -1);  // -1: to the end
+std::string MID(const std::string& s, int start);  // to the end
+std::string MID(const std::string& s, int start, int count);
 int INSTR(const std::string& s, const std::string& find);
 int INSTR(int start, const std::string& s, const std::string& find);
 
 int KLEN(const std::string& s);
 std::string KLEFT(const std::string& s, int count);
 std::string KRIGHT(const std::string& s, int count);
-std::string KMID(const std::string& s, int start, int count = -1);
+std::string KMID(const std::string& s, int start);  // to the end
+std::string KMID(const std::string& s, int start, int count);
 int KINSTR(const std::string& s, const std::string& find);
 int KINSTR(int start, const std::string& s, const std::string& find);
 
@@ -33,7 +35,7 @@ std::string CHR(int code);                    // one byte
 std::string SPACE(int count);                 // half-width blanks
 std::string KNJ(int jis);                     // the double-byte character of a JIS code
 std::string TIME();                           // the local clock as "hh:mm:ss"
-std::string STR(float value);                 // six significant digits: " 3", "-.5", " 21.6"
+std::string STR(float value);                 // six significant digits, at most five decimals: " 3", "-.5"
 float VAL(const std::string& s);              // the leading number of a text, 0 for none
 
 }  // namespace platform

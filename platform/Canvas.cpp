@@ -1,0 +1,348 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "platform/Glyphs.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+// Coordinates further out than this are as good as infinitely far; clamping keeps every loop short.
+constexpr int kFar = 1 << 15;
+
+int Pixel(double v) {
+    if (std::isnan(v)) return -kFar;
+    return static_cast<int>(std::clamp(std::floor(v + 0.5), double(-kFar), double(kFar)));
+}
+
+int Ink(int colour) { return colour & 15; }
+
+int Scale(float s) { return std::clamp(Pixel(s), 1, 8); }  // 0 draws like 1
+
+// Drawn for a character the fonts lack: an outlined box filling the cell.
+constexpr uint16_t kBoxWide[16] = {0, 0x7FFE, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002,
+                                   0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x7FFE, 0};
+constexpr uint16_t kBoxNarrow[16] = {0, 0x7E00, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200,
+                                     0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x7E00, 0};
+
+Glyph GlyphOrBox(uint16_t code) {
+    const Glyph glyph = FindGlyph(code);
+    if (glyph.width != 0) return glyph;
+    return code < 0x100 ? Glyph{8, kBoxNarrow} : Glyph{16, kBoxWide};
+}
+
+// True when text[i] and text[i + 1] form one double-byte character.
+bool IsPair(const std::string& text, size_t i) {
+    if (i + 1 >= text.size() || !IsLeadByte(static_cast<unsigned char>(text[i]))) return false;
+    const auto trail = static_cast<unsigned char>(text[i + 1]);
+    return trail >= 0x40 && trail <= 0xFC;
+}
+
+// The glyph of the character starting at text[i]; moves i past it.
+Glyph NextGlyph(const std::string& text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (IsPair(text, i)) {
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        i += 2;
+        return GlyphOrBox(static_cast<uint16_t>(lead << 8 | trail));
+    }
+    i += 1;
+    return GlyphOrBox(lead);
+}
+
+// Fills the rectangle between two corners (inclusive, either order) of a canvas-sized buffer.
+void FillRect(uint8_t* buffer, int x1, int y1, int x2, int y2, int colour) {
+    const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kCanvasWidth - 1);
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kCanvasHeight - 1);
+    if (left > right) return;
+    for (int y = top; y <= bottom; ++y)
+        std::fill(buffer + y * kCanvasWidth + left, buffer + y * kCanvasWidth + right + 1, static_cast<uint8_t>(colour));
+}
+
+// The set pixels of a glyph, each as an sx-by-sy block; the rest of the cell stays as it was.
+void DrawGlyph(uint8_t* buffer, int x, int y, int sx, int sy, int colour, const Glyph& glyph) {
+    for (int row = 0; row < 16; ++row) {
+        const uint16_t bits = glyph.rows[row];
+        for (int column = 0; bits != 0 && column < glyph.width; ++column)
+            if (bits & (0x8000 >> column))
+                FillRect(buffer, x + column * sx, y + row * sy, x + (column + 1) * sx - 1, y + (row + 1) * sy - 1, colour);
+    }
+}
+
+// Position on a circle as a fraction of a turn, clockwise on the screen from the right.
+double Turn(double v) { return v - std::floor(v); }
+
+}  // namespace
+
+Canvas::Canvas() : pixels_(kCanvasWidth * kCanvasHeight, 0), cells_(kTextColumns * kTextRows) {}
+
+void Canvas::Record(DrawCall call) const {
+    if (record) record->push_back(std::move(call));
+}
+
+void Canvas::Plot(int x, int y, int colour) {
+    if (x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight) pixels_[y * kCanvasWidth + x] = static_cast<uint8_t>(colour);
+}
+
+void Canvas::Cls() {
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    column_ = row_ = 0;
+    dirty = true;
+    Record({.kind = DrawCall::Cls});
+}
+
+// Bresenham from the first end point; the dotted style draws two pixels of every four.
+void Canvas::DrawLine(int x1, int y1, int x2, int y2, int colour, int style) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (int i = 0;; ++i) {
+        if (style != kDotted || i % 4 < 2) Plot(x1, y1, colour);
+        if (x1 == x2 && y1 == y2) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += stepY;
+        }
+    }
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shape, int style, int fill) {
+    Record({.kind = DrawCall::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .fill = fill,
+            .shape = shape, .style = style});
+    dirty = true;
+    lastX_ = x2;
+    lastY_ = y2;
+    const int left = Pixel(x1), top = Pixel(y1), right = Pixel(x2), bottom = Pixel(y2);
+    colour = Ink(colour);
+    switch (shape) {
+        case Shape::Line:
+            DrawLine(left, top, right, bottom, colour, style);
+            return;
+        case Shape::FilledBox:
+            FillRect(pixels_.data(), left, top, right, bottom, fill == kNoFill ? colour : Ink(fill));
+            if (fill == kNoFill) return;
+            style = kSolid;  // the border of a filled box
+            [[fallthrough]];
+        case Shape::Box:
+            DrawLine(left, top, right, top, colour, style);
+            DrawLine(right, top, right, bottom, colour, style);
+            DrawLine(right, bottom, left, bottom, colour, style);
+            DrawLine(left, bottom, left, top, colour, style);
+            return;
+    }
+}
+
+void Canvas::LineFromLast(float x2, float y2, int colour, int style) {
+    Record({.kind = DrawCall::Line, .x1 = lastX_, .y1 = lastY_, .x2 = x2, .y2 = y2, .colour = colour, .style = style});
+    dirty = true;
+    DrawLine(Pixel(lastX_), Pixel(lastY_), Pixel(x2), Pixel(y2), Ink(colour), style);
+    lastX_ = x2;
+    lastY_ = y2;
+}
+
+void Canvas::Point(float x, float y) {
+    lastX_ = x;
+    lastY_ = y;
+}
+
+// A pixel belongs to the ellipse when its centre lies inside the radii widened by half a pixel,
+// so a circle of radius r reaches exactly r pixels from its centre and radii up to 0.5 are one pixel.
+// The outline is the shape's pixels that touch a pixel outside it.
+void Canvas::Circle(float x, float y, float r, int colour, float aspect, float start, float end, bool filled, int fill) {
+    Record({.kind = DrawCall::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = colour, .fill = fill,
+            .start = start, .end = end, .filled = filled});
+    dirty = true;
+    if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(aspect) || !std::isfinite(start) || !std::isfinite(end)) return;
+    const int cx = Pixel(x), cy = Pixel(y);
+    const double rx = double(r) + 0.5, ry = std::abs(double(r) * aspect) + 0.5;
+    const double from = Turn(start), span = Turn(double(end) - double(start));
+    const bool whole = Turn(start) == Turn(end);  // 0, 0 and every start equal to its end
+
+    auto inEllipse = [&](int px, int py) {
+        const double u = (px - cx) / rx, v = (py - cy) / ry;
+        return u * u + v * v < 1.0;
+    };
+    auto inArc = [&](int px, int py) {
+        if (whole || (px == cx && py == cy)) return true;
+        const double t = Turn(std::atan2(double(py - cy), double(px - cx)) / (2 * std::numbers::pi));
+        return Turn(t - from) <= span;
+    };
+    // An arc is the outline of the whole ellipse cut to the span; a sector is bounded by its radii too.
+    auto inShape = [&](int px, int py) { return inEllipse(px, py) && (!filled || inArc(px, py)); };
+    auto onOutline = [&](int px, int py) {
+        return !inShape(px - 1, py) || !inShape(px + 1, py) || !inShape(px, py - 1) || !inShape(px, py + 1);
+    };
+
+    const int ink = Ink(colour), inside = fill == kNoFill ? ink : Ink(fill);
+    const int left = std::max(Pixel(cx - rx), 0), right = std::min(Pixel(cx + rx), kCanvasWidth - 1);
+    const int top = std::max(Pixel(cy - ry), 0), bottom = std::min(Pixel(cy + ry), kCanvasHeight - 1);
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            if (!inShape(px, py)) continue;
+            if (onOutline(px, py)) {
+                if (inArc(px, py)) Plot(px, py, ink);
+            } else if (filled) {
+                Plot(px, py, inside);
+            }
+        }
+    }
+}
+
+void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, float>>& steps, int colour, bool paint,
+                     int fill) {
+    std::vector<std::pair<int, int>> points{{Pixel(x0), Pixel(y0)}};
+    float x = x0, y = y0;
+    for (const auto& [dx, dy] : steps) {
+        x += dx;
+        y += dy;
+        points.emplace_back(Pixel(x), Pixel(y));
+    }
+    Record({.kind = DrawCall::Connect, .x1 = x0, .y1 = y0, .x2 = x, .y2 = y, .colour = colour, .fill = fill,
+            .filled = paint});
+    dirty = true;
+    lastX_ = x;
+    lastY_ = y;
+    const int ink = Ink(colour);
+
+    if (paint) {
+        // Scanline fill over pixel centres; an edge counts for the rows from its upper end to
+        // just above its lower end, so shared vertices are crossed once.
+        int top = kCanvasHeight, bottom = -1;
+        for (const auto& p : points) {
+            top = std::min(top, p.second);
+            bottom = std::max(bottom, p.second);
+        }
+        top = std::max(top, 0);
+        bottom = std::min(bottom, kCanvasHeight - 1);
+        const int inside = fill == kNoFill ? ink : Ink(fill);
+        std::vector<double> crossings;
+        for (int row = top; row <= bottom; ++row) {
+            crossings.clear();
+            for (size_t i = 0; i < points.size(); ++i) {
+                const auto [ax, ay] = points[i];
+                const auto [bx, by] = points[(i + 1) % points.size()];
+                if (ay == by || row < std::min(ay, by) || row >= std::max(ay, by)) continue;
+                crossings.push_back(ax + double(row - ay) * (bx - ax) / (by - ay));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t k = 0; k + 1 < crossings.size(); k += 2)
+                FillRect(pixels_.data(), Pixel(std::ceil(crossings[k])), row, Pixel(std::floor(crossings[k + 1])), row,
+                         inside);
+        }
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        DrawLine(points[i].first, points[i].second, points[i + 1].first, points[i + 1].second, ink, kSolid);
+    if (paint && points.size() > 2)
+        DrawLine(points.back().first, points.back().second, points.front().first, points.front().second, ink, kSolid);
+}
+
+void Canvas::Symbol(float x, float y, float sx, float sy, int colour, const std::string& text) {
+    Record({.kind = DrawCall::Symbol, .x1 = x, .y1 = y, .x2 = sx, .y2 = sy, .colour = colour, .text = text});
+    dirty = true;
+    const int scaleX = Scale(sx), scaleY = Scale(sy), top = Pixel(y);
+    int pen = Pixel(x);
+    for (size_t i = 0; i < text.size() && pen < kCanvasWidth;) {
+        const Glyph glyph = NextGlyph(text, i);
+        DrawGlyph(pixels_.data(), pen, top, scaleX, scaleY, Ink(colour), glyph);
+        pen += glyph.width * scaleX;
+    }
+}
+
+void Canvas::Locate(int column, int row) {
+    column_ = std::clamp(column, 0, kTextColumns - 1);
+    row_ = std::clamp(row, 0, kTextRows - 1);
+}
+
+// One character at a column of the cursor's row: trail 0 for a single-byte character, else
+// the second byte of a double-byte one, which takes this cell and the next. Writing over either
+// half of a double-byte character already there blanks its other half.
+void Canvas::PutCell(int column, uint8_t byte, uint8_t trail) {
+    Cell* line = &cells_[row_ * kTextColumns];
+    const int width = trail ? 2 : 1;
+    for (int c = column; c < column + width; ++c) {
+        if (line[c].trail == kRightHalf && c > 0)
+            line[c - 1] = Cell{};
+        else if (line[c].trail != 0 && c + 1 < kTextColumns)
+            line[c + 1] = Cell{};
+    }
+    const auto ink = static_cast<uint8_t>(Ink(textColour_));
+    line[column] = Cell{byte, trail, ink};
+    if (trail) line[column + 1] = Cell{0, kRightHalf, ink};
+}
+
+// Characters from the cursor on, wrapping at the right edge; rows below the screen are dropped.
+void Canvas::PutText(const std::string& text) {
+    dirty = true;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool wide = IsPair(text, i);
+        const int cells = wide ? 2 : 1;
+        if (column_ + cells > kTextColumns) EndLine();
+        if (row_ >= kTextRows) return;
+        PutCell(column_, lead, wide ? static_cast<uint8_t>(text[i + 1]) : 0);
+        column_ += cells;
+        i += cells;
+    }
+}
+
+void Canvas::EndLine() {
+    column_ = 0;
+    row_ = std::min(row_ + 1, kTextRows);
+}
+
+void Canvas::Print(const std::string& text) {
+    Record({.kind = DrawCall::Print, .x1 = float(column_), .y1 = float(row_), .colour = textColour_, .text = text});
+    PutText(text);
+    EndLine();
+}
+
+// The number rounded to a whole number, right-aligned in as many places as the format has "#";
+// a number too wide for them is printed in full.
+void Canvas::PrintUsing(const std::string& format, float value) {
+    const int places = static_cast<int>(std::count(format.begin(), format.end(), '#'));
+    const double whole = std::isnan(value) ? 0.0 : std::clamp(std::round(double(value)), -1e15, 1e15);
+    std::string digits = std::to_string(static_cast<long long>(whole));
+    if (static_cast<int>(digits.size()) < places) digits.insert(0, places - digits.size(), ' ');
+    Record({.kind = DrawCall::Print, .x1 = float(column_), .y1 = float(row_), .colour = textColour_, .text = digits});
+    PutText(digits);
+    EndLine();
+}
+
+int Canvas::At(int x, int y) const {
+    if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return 0;
+    int column = x / 8;
+    const Cell* line = &cells_[(y / 16) * kTextColumns];
+    if (line[column].trail == kRightHalf && column > 0) --column;
+    const Cell& cell = line[column];
+    if (cell.byte != ' ' && cell.trail != kRightHalf) {
+        const Glyph glyph = GlyphOrBox(cell.trail ? static_cast<uint16_t>(cell.byte << 8 | cell.trail) : cell.byte);
+        const int gx = x - column * 8;
+        if (gx < glyph.width && (glyph.rows[y % 16] & (0x8000 >> gx))) return cell.colour;
+    }
+    return pixels_[y * kCanvasWidth + x];
+}
+
+void Canvas::Composite(std::vector<uint8_t>& out) const {
+    out = pixels_;
+    for (int row = 0; row < kTextRows; ++row) {
+        for (int column = 0; column < kTextColumns; ++column) {
+            const Cell& cell = cells_[row * kTextColumns + column];
+            if (cell.byte == ' ' || cell.trail == kRightHalf) continue;  // blank cells are transparent
+            const Glyph glyph = GlyphOrBox(cell.trail ? static_cast<uint16_t>(cell.byte << 8 | cell.trail) : cell.byte);
+            DrawGlyph(out.data(), column * 8, row * 16, 1, 1, cell.colour, glyph);
+        }
+    }
+}
+
+}  // namespace platform
