@@ -105,6 +105,28 @@ private:
 
 }  // namespace
 
+// The drawing routines lay root overlines on row 2 of a cell (and, for the 2x3 big root, on rows
+// 3 to 5 of the sign). The font's root sign has its top bar on row 0, so its overline would stand
+// off from it. Put the bar on rows 2 and 3 and fit the rest of the sign below, dropping three rows
+// of its long stroke, so both the small and the big root join their overlines.
+void FitRootSignToOverline(Rows& rows) {
+    Rows fitted{};
+    fitted[2] = fitted[3] = rows[0];
+    int to = 4;
+    for (int from = 1; from < kCell; ++from) {
+        if (from == 2 || from == 4 || from == 6) continue;
+        fitted[to++] = rows[from];
+    }
+    rows = fitted;
+}
+
+// A decimal point is drawn 4 pixels into the cell of the digit before it (the text routine
+// narrows it to a 4-pixel step). The font's dot sits at the left of its cell, so it would touch
+// that digit and "2.5" would read "25"; move it right into the middle of the gap.
+void CentreDecimalPoint(Rows& rows) {
+    for (auto& row : rows) row = static_cast<uint16_t>(row >> 2);
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: bake_glyphs <out.cpp>\n");
@@ -153,6 +175,8 @@ int main(int argc, char** argv) {
             }
         }
         iconv_close(cd);
+        if (auto root = glyphs.find(0x81E3); root != glyphs.end()) FitRootSignToOverline(root->second);  // "√"
+        if (auto point = glyphs.find(0x8144); point != glyphs.end()) CentreDecimalPoint(point->second);  // "．"
 
         FILE* out = std::fopen(argv[1], "w");
         if (!out) {

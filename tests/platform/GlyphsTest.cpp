@@ -85,3 +85,12 @@ TEST(Glyphs, MissingGlyphDrawsAPlaceholderBox) {
     EXPECT_EQ(canvas.At(8, 8), 0);                   // drawn as an outline
     EXPECT_GT(Count(canvas, 7, 24, 0, 31, 15), 0);   // the next character in its place
 }
+
+TEST(Glyphs, RootSignBarLiesWhereTheOverlinesRun) {
+    // Overlines of a root run on row 2 of the cell from its middle on; the 2x3 big root's
+    // overline runs 9 to 11 pixels below the sign's top. The sign's bar must meet both.
+    Glyph root = FindGlyph(0x81E3);  // "√"
+    ASSERT_EQ(root.width, 16);
+    for (int row : {2, 3}) EXPECT_EQ(root.rows[row] & 0x00FF, 0x00FF) << "row " << row;
+    EXPECT_EQ(root.rows[0] | root.rows[1], 0) << "nothing above the bar";
+}
