@@ -1,0 +1,55 @@
+// Text drawing: the pen (X, Y) is the top-left corner of a 16-pixel cell; DrawString leaves the
+// pen after the text in XT and never moves X or Y.
+#include "shell/Drill.h"
+
+using namespace platform;
+
+void Drill::StripSpaces() {
+    X9_s.clear();
+    KB8 = LEN(A_s);
+    // Byte-wise is exact: the blank byte never occurs inside a double-byte character.
+    IB8 = 1;
+    do {
+        X8_s = MID(A_s, IB8, 1);
+        if (X8_s != " ") X9_s += X8_s;
+        IB8 = IB8 + 1;
+    } while (IB8 <= KB8);
+    A_s = X9_s;
+}
+
+void Drill::DrawString() {
+    StripSpaces();
+    LE = KLEN(A_s);
+    XT = X;
+    // An empty text still takes one pass: one empty cell, and it spends a pending exponent.
+    I = 1;
+    do {
+        B_s = KMID(A_s, I, 1);
+        if (JYOU != 1) {
+            ToDisplayChar();
+        } else {
+            JYOU = 0;  // the exponent is drawn as typed
+        }
+        L = LEN(B_s) == 1 ? 4 : 0;  // half-width glyphs sit 4 pixels higher
+        const bool point = B_s == J("．");
+        const bool root = B_s == J("√");
+        if (point) XT = XT - 4;  // the point reaches back into the cell before it
+        if (NROOT == 22 && root) {
+            DrawBigRootSign();
+        } else {
+            SYMBOL(XT, Y - L, 1, 1, CCC1, B_s);
+        }
+        if (point) XT = XT - 12;  // no width of its own
+        if (root) XT = XT - 8;    // half a cell
+        XT = XT + 16;
+        I = I + 1;
+    } while (I <= LE);
+}
+
+void Drill::DrawBigRootSign() {
+    XXT = XT;
+    YYT = Y - 24;
+    SYMBOL(XXT, YYT, 2, 3, CCC1, J("√"));  // 32 x 48, from 24 above the row to 24 below it
+    if (NROOT == 22) NROOT = 2;
+    XT = XXT + 16;  // with DrawString's -8 and +16: 24 in all
+}
