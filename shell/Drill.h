@@ -6,6 +6,7 @@
 // F_sa beside F_s). Every number is a float, every text CP932 bytes. Arrays are sized by their
 // highest index + 1. At start every number is 0 and every text empty.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -80,17 +81,296 @@ public:
     Numbers<41> X_a{};         // number table of the problem sections
     Numbers<41> Y_a{};         // second number table of the problem sections
     Texts<21> X_sa;            // text table of the problem sections
-    Texts<11> RAB_s;           // reduced result of each operand set, as markup
+    Texts<11> RAB_sa;          // reduced result of each operand set, as markup (beside scalar RAB_s)
 
     // ---- Working storage shared by several routines ------------------------------------------
     float I = 0, II = 0, K = 0, K1 = 0, L = 0, N = 0, P = 0, A = 0, X1 = 0, Y1 = 0, XX = 0;
     float TA1 = 0, TA2 = 0, TA3 = 0, LEM = 0;
 
     // ==== Formula display engine (display/) ===================================================
+    // Layout marks of a display text (single bytes; as second bytes of double-byte characters
+    // they are no marks, so display texts are scanned by character).
+    static inline const std::string kFractionMark{"\xC0"};  // "ﾀ": opens and closes a stacked fraction
+    static inline const std::string kBoxMark{"\xDC"};       // "ﾜ": the next character in a box
+    static inline const std::string kEndMark{"\xDD"};       // "ﾝ": ends a root, ends a typed part
+
+    // Display characters (display/DisplayChars.cpp)
+    std::string B_s;             // the character being converted and drawn
+    std::string HENK_s, HENK1_s, HENK2_s, HENK3_s;  // the display character table's key and value texts
+    float N1 = 0;                // position found in HENK1_s
+    void ToDisplayChar();        // B_s to its display glyph
+
+    // Text drawing (display/DrawString.cpp)
+    std::string X9_s, X8_s;      // StripSpaces: the result, the last byte examined
+    float KB8 = 0, IB8 = 0;      // StripSpaces: byte length on entry, byte index
+    float LE = 0;                // DrawString: character count after blanks are removed
+    float XXT = 0, YYT = 0;      // top-left corner of the last big root sign
+    void StripSpaces();          // A_s without half-width blanks (byte-wise)
+    void DrawString();           // A_s from the pen (X, Y) in CCC1; XT after it
+    void DrawBigRootSign();      // the big root sign at (XT, Y - 24); NROOT 22 becomes 2
+
+    // Stacked fractions, root overlines, end marks (display/StackedFraction.cpp)
+    float TX = 0, TY = 0;        // pen on entry to a stacked fraction
+    float TXX = 0, TYY = 0;      // where a fraction part was drawn
+    std::string RTASKAI1_s, RTASKAI2_s;  // raw numerator and denominator, end marks kept
+    std::string TASKAI1_s, TASKAI2_s;    // numerator and denominator texts
+    float NAGASA = 0;            // length of the fraction bar in cells
+    float TBSI = 0, TBBO = 0;    // indents of numerator and denominator in half cells
+    float TI = 0;                // bar cell counter
+    std::string R1A_s;           // the raw part whose roots are overlined; factor text of SimplifySquareRoot
+    float X_XX = 0;              // x of the last big-root overline piece
+    float TA = 0;                // position of the end mark being removed
+    void DrawStackedFraction();        // A_s = numerator/denominator stacked at the pen; XT after the bar
+    void DrawFractionRootOverlines();  // overlines of the roots in R1A_s drawn at (TXX, TYY)
+    void DrawRootOverline();           // overline piece over the cell at the pen
+    void DrawRootOverlineStart();      // first overline piece after a root sign at the pen
+    void DrawBigRootOverline();        // big-root overline piece at the pen
+    void RemoveEndMarks();             // A_s without end marks (byte-wise)
+
+    // DisplayMarkup and DrawFormula (display/DrawFormula.cpp)
+    float YMOTO = 0;             // Y set aside at a fraction mark
+    void DrawFormula();          // the display text AA_s from the pen; consumes AA_s, X after it
+    // The box mark: draws A_s in a box at the pen and leaves X at its right edge, Y at its top.
+    // The library boxes it with DrawFormulaInBox; a program may send it to its own framed text.
+    virtual void DrawBoxMark();
+
+    // Formula box and framed labels (display/FormulaBox.cpp, display/FramedLabels.cpp)
+    float LT = 0, LT1 = 0;       // text width in cells, its offset from the frame's left edge
+    float Y2 = 0, Y3 = 0;        // top of the text, bottom of the frame
+    void DrawFormulaInBox();     // A_s centred in a HABA x TATE box at the pen
+    void DrawTextInCellBox();    // A_s in a box of HABA cells x TATE rows, drawn by DrawString
+    void DrawFormulaInDiamond(); // A_s centred in a HABA x TATE diamond
+    void DrawFormulaInEllipse(); // A_s centred in a HABA x TATE ellipse
+
+    // Work-area furniture (display/WorkArea.cpp)
+    void ClearWorkArea();        // erase everything below the header band
+    void DrawProblemNumberBox(); // the problem-number badge and the exercise frame
+    void WaitAnyKeyPrompt();     // the press-any-key box; the key in I_s
+
+    // Signed fractions and square roots (display/SignedFractions.cpp)
+    std::string TAFUGOU_s;       // sign in front of a signed fraction, "-", "=" or ""
+    float FUGOU = 0;             // 1 when the fraction has a sign cell
+    float R1X = 0, R1Y = 0, R1N = 0;   // DrawUnderlinedQText: pen on entry, byte length of the text
+    float R1B = 0, R1A = 0, R1B1 = 0, R1I = 0;  // radicand, factor taken out, given radicand, divisor
+    std::string R1B1_s;          // "!" and the radicand left, or ""
+    std::string RAB_s, RABM_s, R1B_s;  // simplified root, given root with "=", remaining root
+    void DrawSignedStackedFraction();  // A_s, with an optional leading "-" or "=", stacked
+    void DrawUnderlinedQText();        // "Q" and A_s, underlined
+    void SimplifySquareRoot();         // R1B as a factor times a root, with its display texts
+
+private:
+    enum class FormulaFrame { Box, Diamond, Ellipse };
+    // The family of DrawFormulaInBox: measures and centres A_s alike, only the frame differs.
+    void DrawFormulaInFrame(FormulaFrame frame);
+public:
+
 
     // ==== Answer entry and checking (answer/) =================================================
+    // Number texts (answer/NumberTexts.cpp)
+    float B = 0, C = 0, D = 0, E = 0, H = 0, M = 0, Z = 0;  // scalar numbers of the problem sections
+    // The scalars F, G and J: their bare names are taken by the arrays F(), G() and the text function J().
+    float F_n = 0, G_n = 0, J_n = 0;
+    // Texts of A to N, P and Z (TF_s of F_n, TG_s of G_n, TJ_s of J_n; TX_s and TY_s above).
+    std::string TA_s, TB_s, TC_s, TD_s, TE_s, TF_s, TG_s, TH_s, TI_s;
+    std::string TJ_s, TK_s, TL_s, TM_s, TN_s, TP_s, TZ_s;
+    void NumbersToStrings();     // T_s(), F_sa() and the scalar texts from the numbers
+
+    // Fraction reduction (answer/ReduceFraction.cpp)
+    float DS1 = 0, DB1 = 0;      // the given numerator and denominator
+    float YAK = 0;               // 0 zero denominator, 1 whole number, 2 written form changes, 3 already reduced
+    float YAK1 = 0;              // sign of the fraction's value, -1 or 1
+    float E1 = 0, E2 = 0;        // reduced numerator and denominator while worked out
+    float X2 = 0, X3 = 0;        // GcdLcm: working pair with X1, and the divisor
+    std::string DS1_s, DB1_s;    // texts of the given numerator and denominator
+    std::string DS_s, DB_s;      // reduced numerator without its sign, reduced denominator
+    std::string FDS1_s;          // "+" for a value of 0 and above, else ""
+    std::string A2_s, A21_s;     // the result as markup, and with its sign always written
+    std::string A3_s, A31_s;     // the given fraction "=" the result, plain and signed
+    // DS/DB to lowest terms with the sign on DS, and every text the fraction drills need for it.
+    // Evrasse has its own variant.
+    virtual void ReduceFraction();
+    void GcdLcm();               // greatest common divisor of DS and DB into X3
+    static float FloorRemainder(float a, float b);  // a - b * INT(a / b)
+
+    // Answer-text cleaners (answer/Cleaners.cpp), all byte-wise on A_s
+    void StripDisplayMarkup();   // every "^", "ﾝ", "ﾀ" and "=" removed
+    void StripPlusSigns();       // every "+" removed
+    void NormalizeAnswerKey();   // every "(", ")" and "+" removed
+
+    // The key codes the answer line acts on; function keys arrive as the characters bound to them.
+    struct KeyCodeTable {
+        static constexpr char kBackspace = platform::kKeyBackspace, kDelete = platform::kKeyDelete;
+        static constexpr char kClear = platform::kKeyClear, kEnter = platform::kKeyEnter;
+        static constexpr char kSpace = platform::kKeySpace;  // goes on after an explanation stage
+        // The arrows move the figure library's grid cursor right, left, up and down.
+        static constexpr char kRight = platform::kKeyRight, kLeft = platform::kKeyLeft;
+        static constexpr char kUp = platform::kKeyUp, kDown = platform::kKeyDown;
+        static constexpr char kFraction = '\\';  // F1: a stacked fraction, denominator first
+        static constexpr char kExponent = '^';   // F2: the next character raised
+        static constexpr char kRoot = '!';       // F3: a root
+        static constexpr char kBigRoot = '#';    // a big root, typed as "!"
+        static constexpr char kFirstTyped = '!', kLastTyped = '~';  // the characters that are typed
+    };
+    float FKIG = 0;              // 1 when the key in I_s is one of the special letters
+    void FlagSpecialLetter();
+
+    // Answer entry (answer/AnswerEntry.cpp, answer/CompareAnswer.cpp)
+    void EnterAnswer();          // one attempt's answer on the answer line; the verdict in FF
+    void DrawAnswerLabel();      // erases the answer line, draws "答 " and the unit texts
+    void CompareAnswer();        // FF = 2 when the typed answer is an accepted one, else 1
+    bool AnswerFieldRight(int k) const;  // the text typed into field k is one of its own accepted texts
+
+    // The answer line editor (answer/AnswerLineEditor.cpp, FractionEntry.cpp, AnswerFieldEnd.cpp,
+    // AnswerBackspace.cpp). Each step returns where the editor goes next.
+    enum class EditorStep { KeyLoop, Restart, Return };
+    float AAY = 0;               // y of the typing row; fraction rows 12 px above and below
+    std::string UB_s, UC_s;      // the typed fraction's denominator and numerator, each closed by "ﾝ"
+    float UBX = 0;               // x where the typed fraction begins
+    float UBXO = 0;              // pen x where the denominator ended
+    float DenominatorEndRoot = 0;  // NROOT when Enter ended the denominator
+    float RootBeforeKey = 0;     // NROOT before the root keys changed it for the key in hand
+    bool FieldTextWiped = false; // the text behind the field (TANI_s(k)) has been wiped
+    void AnswerLineEditor();     // runs the steps below until the answer is finished or cleared
+    EditorStep RestartAnswerLine();
+    EditorStep AnswerKeyLoop();
+    EditorStep ClassifyAnswerKey();
+    EditorStep TypeAnswerCharacter();
+    EditorStep HandleAnswerEnter();
+    EditorStep FinishAnswerField();
+    EditorStep HandleAnswerBackspace();
+    EditorStep BackspaceInFraction();
+    EditorStep StartFractionEntry();
+    EditorStep TypeDenominatorCharacter();
+    EditorStep BeginNumeratorEntry();
+    EditorStep TypeNumeratorCharacter();
+    EditorStep FinishFractionEntry();
+    // The denominator (row +12) and the numerator (row -12) are typed alike.
+    EditorStep TypeFractionPartCharacter(float row, std::string& part, float mode);
+    void EraseTypedFraction();   // the bar and parts as typed, when the fraction is finished or cancelled
+
+    // What the editor has drawn on the answer line for the field being typed. Backspace takes
+    // back exactly what an item covered, and every erase redraws the items it cut into (a root
+    // sign reaches under the next character, a decimal point into the cell before it).
+    struct AnswerLineGlyph {
+        float x = 0, y = 0;      // the pen where it was drawn
+        std::string text;        // the text drawn: a key, the placeholder bar, or a fraction's parts
+        bool stacked = false;    // drawn by DrawStackedFraction
+        float overline = 0;      // piece drawn first: 0 none, 1 root, 11 root start, 2 big root
+        float nroot = 0, jyou = 0;  // NROOT and JYOU as the drawing found them
+        float rootBefore = 0;    // NROOT before its key: restored when a root sign is taken back
+        size_t inputLength = 0;  // plain entry: the length of AINP_s before it
+        float left = 0, top = 0, right = 0, bottom = 0;  // the pixels it covers, inclusive
+    };
+    std::vector<AnswerLineGlyph> TypedGlyphs;     // the plain entry's characters and fractions
+    std::vector<AnswerLineGlyph> FractionGlyphs;  // the fraction being typed: bar, denominator, numerator
+    void DrawAnswerGlyph(AnswerLineGlyph& glyph);    // draws it under its own state, sets its area
+    void RedrawAnswerGlyph(AnswerLineGlyph glyph);   // the same, keeping the editor's state
+    // Fills the box with 0 and redraws the glyphs of the field that reach into it.
+    void EraseAnswerArea(float left, float top, float right, float bottom);
+    void RedrawAnswerGlyphsIn(float left, float top, float right, float bottom);
+    // Takes the last glyph off the list and off the screen; a root sign gives back its root state.
+    AnswerLineGlyph TakeBackAnswerGlyph(std::vector<AnswerLineGlyph>& glyphs);
+    void DrawCursorDot();
+    void EraseCursorDot();
 
     // ==== Drill shell (shell/) ================================================================
+    // Where the flow goes next. Screens, set-ups, the answer driver and the menus are entered by
+    // a jump and end by returning the next place; Run() goes from place to place in one loop, so
+    // no call level stays open across a jump however long a learner works.
+    struct Place {
+        enum Where {
+            Exit, StartUp, MainMenu, PracticeStart, StartPracticeRun, StartViewMode,
+            ShowNextViewProblem, SetUpProblem, AnswerDriver, LastProblemMenu, AgainOrNextMenu,
+            ErrorHandler,
+        };
+        Place(Where where = Exit, int position = 0) : where(where), position(position) {}
+        explicit operator bool() const { return where != Exit; }
+        Where where;
+        int position;  // SetUpProblem: the position in ProblemStartTable, 1 to 24
+    };
+    enum class RunEnd { Quit, WindowClosed, KeysExhausted };
+
+    // Runs the program from its start-up until it quits or its window is closed (or, headless,
+    // its key script runs out). A runtime error thrown at any depth leads to the error trap.
+    RunEnd Run();
+    Place place;  // the place being run; where a headless run stopped
+
+    // Problem sections and the four dispatch tables (shell/ProblemTables.cpp). A set-up is
+    // jumped to and returns Place::AnswerDriver; the stages are called and return. Positions
+    // 1 to 24; every position holds an EmptyProblemSlot until the program puts a problem there.
+    using SetUpEntry = Place (Drill::*)();
+    using StageEntry = void (Drill::*)();
+    struct ProblemSection {
+        template <class Program>
+        ProblemSection(Place (Program::*setUp)(), void (Program::*stage1)(), void (Program::*stage2)(),
+                       void (Program::*stage3)())
+            : SetUpProblem(static_cast<SetUpEntry>(setUp)), ExplainStage1(static_cast<StageEntry>(stage1)),
+              ExplainStage2(static_cast<StageEntry>(stage2)), ExplainStage3(static_cast<StageEntry>(stage3)) {}
+        SetUpEntry SetUpProblem;
+        StageEntry ExplainStage1, ExplainStage2, ExplainStage3;
+    };
+    static constexpr int kTablePositions = 24;
+    std::array<SetUpEntry, kTablePositions + 1> ProblemStartTable = EmptyProblemStartTable();
+    std::array<StageEntry, kTablePositions + 1> Stage1Table = EmptyStageTable();
+    std::array<StageEntry, kTablePositions + 1> Stage2Table = EmptyStageTable();
+    std::array<StageEntry, kTablePositions + 1> Stage3Table = EmptyStageTable();
+    // Puts problem n at position n of the four tables, in the program's constructor:
+    //   AddProblem(1, {&Dorvik::Problem01SetUp, &Dorvik::Problem01Stage1, &Dorvik::Problem01Stage2, &Dorvik::Problem01Stage3});
+    void AddProblem(int n, const ProblemSection& section);
+    Place ProblemStart(float selector);  // the jump through ProblemStartTable at a position
+    static int TablePosition(float selector);  // made whole; outside 1 to 24 the runtime error
+    void ShowStage1();                   // Stage1Table at IM
+    void ShowStage2();
+    void ShowStage3();
+    // The opening that every set-up shares: IM = n, CCC1 = 7, the work area cleared, the frame
+    // WX1..WY2 set and the problem-number box drawn, answer fields 1 to 5 emptied.
+    void BeginSetUp(float n, float wx1, float wy1, float wx2, float wy2);
+    template <int n>
+    Place EmptyProblemSlotSetUp();       // IM = n, CCC1 = 7, then the error trap
+    void EmptyProblemSlotStage() {}      // draws nothing
+    static std::array<SetUpEntry, kTablePositions + 1> EmptyProblemStartTable();
+    static std::array<StageEntry, kTablePositions + 1> EmptyStageTable();
+
+    // Start-up, error trap, clock seeding (shell/StartUp.cpp)
+    Place StartUp();              // error trap, keys, window, colours, seed, function keys, constants
+    virtual void SetProgramConstants() = 0;  // TITLE_s and SAIGO, the program's own values
+    void FunctionKeyMap();        // F1 to F12 type the answer line's maths characters
+    void SeedRandomFromClock();   // seed = hours + minutes + seconds of the clock, left in A
+    Place ErrorHandler();         // clears, shows the message, idles until the window is closed
+    std::function<std::string()> TimeOfDay = platform::TIME;  // the clock as "hh:mm:ss"; runs fix it
+
+    // Main menu, view mode, practice start (shell/MainMenu.cpp)
+    std::string BB_s;             // the problem count as text, for the menu items
+    Place MainMenu();             // title, three choices; 1 practice, 2 view mode, 3 quit
+    Place StartViewMode();        // FMIRU = MIRU = 1, "問題を見る"
+    Place ShowNextViewProblem();  // the set-up of problem MIRU, or the main menu after the last
+    Place PracticeStart();        // start number, practice screen, clock seed
+    Place StartPracticeRun();     // run counter, progress bar, done flags cleared, problem TAI_s
+
+    // Answer driver, result marks, after-problem menus (shell/AnswerDriver.cpp)
+    Place AnswerDriver();         // up to three attempts, marks, stages, completion count
+    void DrawResultMark();        // circle (FF 2) or cross (FF 1) centred at (AA, BB + (I - 1) * CC)
+    Place LastProblemMenu();      // this problem again, a new run from problem 1, the main menu
+    Place AgainOrNextMenu();      // this problem again, the next problem
+    // Observation for the headless runner and tests: at every entry into the driver, and after
+    // every judged answer.
+    std::function<void()> onAnswerDriver, onVerdict;
+
+    // Key flush, start-number entry, key waits (shell/KeyWaits.cpp)
+    float YY = 0;                 // EnterDigits: top of the cell the next key goes to (XX its left)
+    void FlushKeys();             // drops every key typed ahead; I_s = ""
+    void EnterDigits();           // the start-number field at (X, Y); the typed text in A_s
+    void ClearDigitsField();      // erases the field that starts at (X1, Y1)
+    void WaitSpaceKey();          // "スペース　キーを押す" until Space
+    void WaitEnterKey();          // view mode: the title and "Enterキーを押す" until Enter
+
+    // Progress bar and progress marks (shell/ProgressBar.cpp)
+    float XJ1 = 0, XJ2 = 0, YJ1 = 0;  // left, right and top of the bar; XJ1 then the numbers' pen
+    float XJ = 0;                 // x of the cell divider being drawn
+    float XAA = 0, YAA = 0;       // mark place in the cell of the current problem
+    void DrawProgressBar();       // the bar of JALNA numbered cells and the run counter
+    void MarkProgressCell();      // ○ or × of the first attempt in the cell of problem IM
+    void DrawRepeatCount();       // the completion count JAKAI3 under that cell
 
     // ==== Figure and graph library (figures/) =================================================
 };

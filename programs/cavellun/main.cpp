@@ -1,0 +1,4 @@
+#include "programs/RunInWindow.h"
+#include "programs/cavellun/Cavellun.h"
+
+int main() { return RunInWindow<Cavellun>("cavellun"); }

@@ -1,0 +1,4 @@
+#include "programs/RunInWindow.h"
+#include "programs/fennowy/Fennowy.h"
+
+int main() { return RunInWindow<Fennowy>("fennowy"); }
