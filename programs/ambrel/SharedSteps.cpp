@@ -1,0 +1,73 @@
+// What Ambrel's set-ups and explanation stages share: the exercise line,
+// the answer key, the sign rules of stage 1 and the column of stages 2 and 3.
+#include "programs/ambrel/Ambrel.h"
+
+using namespace platform;
+
+void Ambrel::DrawAt(float colour, float x, float y, const std::string& text) {
+    CCC1 = colour;
+    X = x;
+    Y = y;
+    AA_s = text;
+    DrawFormula();
+}
+
+// The instruction and the exercise; stage 3 writes "=" and the answer where the exercise ends.
+void Ambrel::DrawAmbrelExercise(const std::string& exercise) {
+    DrawAt(15, 64, 72, J("次の計算をしなさい。"));
+    DrawAt(15, 64, 99, exercise);
+    XI1 = X;
+    YI1 = Y;
+}
+
+// One answer field labelled like the exercise; the answer is the sum at T(sum), accepted with
+// and without "+" when it is positive (AmbrelSumText).
+void Ambrel::FillAmbrelAnswerKey(const std::string& label, int sum, AmbrelSumText text) {
+    KOTAE_SU = 1;
+    KOTAE_SU1 = KOTAE_SU;
+    TANI_s[0] = label;
+    TANI_s[1] = J("　　");
+    TANI_s[2] = "  ";
+    TKAI_s[1][1] = T_s[sum];
+    TKAI_s[1][2] = "";
+    A_s = TKAI_s[1][1];
+    NormalizeAnswerKey();
+    if (text == AmbrelSumText::Signed) {
+        TKAI_s[1][2] = A_s;
+    } else {
+        TKAI_s[1][1] = A_s;
+        if (T[sum] > 0) TKAI_s[1][2] = "+" + TKAI_s[1][1];
+    }
+    TKAI1_s = TKAI_s[1][2];
+    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
+    TKAI2_s = "";
+    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+}
+
+// Stage 1 of the addition problems: the sign rules for like and for unlike signs.
+void Ambrel::DrawAmbrelSignRules() {
+    DrawAt(11, 448, 72, J("<同符号の和>"));
+    DrawAt(13, 448, 99, J("絶対値の和に、2数と同じ符号"));
+    DrawAt(11, 448, 135, J("<異符号の和>"));
+    DrawAt(13, 448, 162, J("絶対値の差に、絶対値の大きい方の符号"));
+}
+
+// Stage 2: the instruction and the column without its result. second holds the operator and
+// its blanks, which put the second number's units under the first's.
+void Ambrel::DrawAmbrelColumn(const AmbrelColumn& column, const std::string& first, const std::string& second) {
+    DrawAt(13, 64, 252, J("小数点の位置を合わせて筆算する。"));
+    DrawAt(15, column.x, column.y, J(column.label));
+    DrawAt(15, column.x + 48, column.y, first);
+    DrawAt(15, column.x + 16, column.secondY, second);
+    LINE_STEP(column.x + 16, column.y + 45, 80, 0, 15);
+}
+
+// Stage 3: the result under the rule, and "=" with the answer after the exercise.
+void Ambrel::FinishAmbrelColumn(const AmbrelColumn& column, const std::string& result, const std::string& answer) {
+    DrawAmbrelColumnResult(column, result);
+    DrawAt(13, XI1, YI1, "=" + answer);
+}
+
+void Ambrel::DrawAmbrelColumnResult(const AmbrelColumn& column, const std::string& result) {
+    DrawAt(13, column.x + 48, column.y + 54, result);
+}
