@@ -48,15 +48,10 @@ void Drill::ReduceFraction() {
     DS = E1;
     DB = E2;
 
-    auto textOf = [this](float value) {
-        A_s = STR(value);
-        StripSpaces();
-        return A_s;
-    };
-    DS1_s = textOf(DS1);
-    DB1_s = textOf(DB1);
-    DB_s = textOf(DB);
-    DS_s = textOf(DS);
+    DS1_s = PlainNumberText(DS1);
+    DB1_s = PlainNumberText(DB1);
+    DB_s = PlainNumberText(DB);
+    DS_s = PlainNumberText(DS);
     LEM = static_cast<float>(KLEN(DS_s));
     if (KLEFT(DS_s, 1) == "-") DS_s = KRIGHT(DS_s, static_cast<int>(LEM) - 1);
 

@@ -54,3 +54,12 @@ void Drill::DrawFormula() {
 }
 
 void Drill::DrawBoxMark() { DrawFormulaInBox(); }
+
+// One text of a set-up or a stage: its colour and pen, then DrawFormula.
+void Drill::DrawAt(float colour, float x, float y, const std::string& text) {
+    CCC1 = colour;
+    X = x;
+    Y = y;
+    AA_s = text;
+    DrawFormula();
+}

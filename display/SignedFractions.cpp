@@ -114,16 +114,14 @@ void Drill::SimplifySquareRoot() {
     RABM_s = R1B == R1B1 ? "" : "!" + STR(R1B1) + kEndMark + "=";
     R1B_s = R1B1_s + kEndMark;
 
-    A_s = R1A_s;
-    StripSpaces();
-    R1A_s = A_s;
-    A_s = RAB_s;
-    StripSpaces();
-    RAB_s = A_s;
-    A_s = RABM_s;
-    StripSpaces();
-    RABM_s = A_s;
-    A_s = R1B_s;
-    StripSpaces();
-    R1B_s = A_s;
+    // STR put a blank before each number: each text loses it through A_s, in this order.
+    auto withoutBlanks = [this](const std::string& text) {
+        A_s = text;
+        StripSpaces();
+        return A_s;
+    };
+    R1A_s = withoutBlanks(R1A_s);
+    RAB_s = withoutBlanks(RAB_s);
+    RABM_s = withoutBlanks(RABM_s);
+    R1B_s = withoutBlanks(R1B_s);
 }

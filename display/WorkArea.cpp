@@ -20,11 +20,7 @@ void Drill::DrawProblemNumberBox() {
 void Drill::WaitAnyKeyPrompt() {
     LINE(96, 639, 400, 675, 4, Shape::FilledBox);
     LINE(96, 639, 400, 675, 13, Shape::Box);
-    CCC1 = 9;
-    X = 128;
-    Y = 648;
-    AA_s = J("何かキーを押して下さい。");
-    DrawFormula();
+    DrawAt(9, 128, 648, J("何かキーを押して下さい。"));
     // A key already waiting ends the wait at once.
     do {
         I_s = INKEY();

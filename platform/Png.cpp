@@ -9,6 +9,23 @@
 
 namespace platform {
 
+namespace {
+
+// libpng reports a failure by a longjmp back to the setjmp, so the setjmp has a frame of its own
+// in which no local changes after it.
+bool WriteRgbRows(png_structp png, png_infop info, FILE* file, const std::vector<uint8_t>& rgb) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < kCanvasHeight; ++y) png_write_row(png, &rgb[size_t(y) * kCanvasWidth * 3]);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool SavePng(const Canvas& canvas, const std::string& path) {
     std::vector<uint8_t> indices;
     canvas.Composite(indices);
@@ -24,16 +41,7 @@ bool SavePng(const Canvas& canvas, const std::string& path) {
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
-    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, kCanvasWidth, kCanvasHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < kCanvasHeight; ++y) png_write_row(png, &rgb[size_t(y) * kCanvasWidth * 3]);
-        png_write_end(png, nullptr);
-        ok = true;
-    }
+    const bool ok = png && info && WriteRgbRows(png, info, file, rgb);
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0 && ok;
 }

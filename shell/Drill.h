@@ -82,6 +82,7 @@ public:
     Numbers<41> Y_a{};         // second number table of the problem sections
     Texts<21> X_sa;            // text table of the problem sections
     Texts<11> RAB_sa;          // reduced result of each operand set, as markup (beside scalar RAB_s)
+    float XI1 = 0, YI1 = 0;    // pen a problem stored after one of its texts, where a later stage goes on
 
     // ---- Working storage shared by several routines ------------------------------------------
     float I = 0, II = 0, K = 0, K1 = 0, L = 0, N = 0, P = 0, A = 0, X1 = 0, Y1 = 0, XX = 0;
@@ -130,6 +131,7 @@ public:
     // DisplayMarkup and DrawFormula (display/DrawFormula.cpp)
     float YMOTO = 0;             // Y set aside at a fraction mark
     void DrawFormula();          // the display text AA_s from the pen; consumes AA_s, X after it
+    void DrawAt(float colour, float x, float y, const std::string& text);  // CCC1, X, Y, AA_s, then DrawFormula
     // The box mark: draws A_s in a box at the pen and leaves X at its right edge, Y at its top.
     // The library boxes it with DrawFormulaInBox; a program may send it to its own framed text.
     virtual void DrawBoxMark();
@@ -174,6 +176,7 @@ public:
     std::string TA_s, TB_s, TC_s, TD_s, TE_s, TF_s, TG_s, TH_s, TI_s;
     std::string TJ_s, TK_s, TL_s, TM_s, TN_s, TP_s, TZ_s;
     void NumbersToStrings();     // T_s(), F_sa() and the scalar texts from the numbers
+    std::string PlainNumberText(float value);  // STR without its leading blank (StripSpaces, through A_s)
 
     // Fraction reduction (answer/ReduceFraction.cpp)
     float DS1 = 0, DB1 = 0;      // the given numerator and denominator
@@ -186,6 +189,7 @@ public:
     std::string FDS1_s;          // "+" for a value of 0 and above, else ""
     std::string A2_s, A21_s;     // the result as markup, and with its sign always written
     std::string A3_s, A31_s;     // the given fraction "=" the result, plain and signed
+    std::string A1_s;            // the given fraction as markup; set by the programs' variants only
     // DS/DB to lowest terms with the sign on DS, and every text the fraction drills need for it.
     // Evrasse has its own variant.
     virtual void ReduceFraction();

@@ -9,27 +9,15 @@ Drill::Place Drill::MainMenu() {
     K = 256;
     LINE(K - 16, 72, K1 + 16, 142, 15, Shape::FilledBox, kSolid, 10);
     SYMBOL(K, 90, 2, 2, 13, TITLE_s);
-    A_s = STR(SAIGO);
-    StripSpaces();
-    BB_s = A_s;
+    BB_s = PlainNumberText(SAIGO);
 
     const std::string items[3] = {
         J("★ 練習") + BB_s + J("題・・・・・・・・・・・・・１"),
         J("★ 練習") + BB_s + J("題を見る・・・・・・・・・・２"),
         J("★ 終わる・・・・・・・・・・・・・・・３"),
     };
-    for (int item = 0; item < 3; ++item) {
-        CCC1 = 15;
-        X = 320;
-        Y = 216.0f + 54.0f * static_cast<float>(item);
-        AA_s = items[item];
-        DrawFormula();
-    }
-    CCC1 = 13;
-    X = 288;
-    Y = 432;
-    AA_s = J("実行途中で元に戻りたいときは、マウスで×をクリックする");
-    DrawFormula();
+    for (int item = 0; item < 3; ++item) DrawAt(15, 320, 216.0f + 54.0f * static_cast<float>(item), items[item]);
+    DrawAt(13, 288, 432, J("実行途中で元に戻りたいときは、マウスで×をクリックする"));
 
     // No flush: a choice typed while the menu was drawn is taken.
     do I_s = INKEY();
@@ -73,16 +61,8 @@ Drill::Place Drill::PracticeStart() {
     CLS();
     SYMBOL(0, 9, 1, 1, 5, TITLE_s);
     LINE(640, 0, 1280, 43.2f, 11, Shape::FilledBox, kSolid, 4);
-    CCC1 = 13;
-    X = 656;
-    Y = 0;
-    AA_s = J("分数→F1, 2乗～→F2後2～, √ →F3, ±→F4, ≦≧→F5,F6");
-    DrawFormula();
-    CCC1 = 13;
-    X = 656;
-    Y = 21.6f;
-    AA_s = J("π→F7, 度°→F8,∠→F9, ≡→F10, ∽→F11, △ →F12 ");
-    DrawFormula();
+    DrawAt(13, 656, 0, J("分数→F1, 2乗～→F2後2～, √ →F3, ±→F4, ≦≧→F5,F6"));
+    DrawAt(13, 656, 21.6f, J("π→F7, 度°→F8,∠→F9, ≡→F10, ∽→F11, △ →F12 "));
     SeedRandomFromClock();
     return Place::StartPracticeRun;
 }

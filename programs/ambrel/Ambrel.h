@@ -27,8 +27,6 @@ public:
     void WriteAmbrelOperandTexts();  // NumbersToStrings, then the zeros and the brackets
 
     // ---- Steps the set-ups and stages share (SharedSteps.cpp) ---------------------------------
-    float XI1 = 0, YI1 = 0;          // the pen right after the exercise, where stage 3 writes "="
-    void DrawAt(float colour, float x, float y, const std::string& text);  // one DrawFormula text
     void DrawAmbrelExercise(const std::string& exercise);  // instruction and exercise; XI1, YI1
     void FillAmbrelAnswerKey(const std::string& label, int sum, AmbrelSumText text = AmbrelSumText::Plain);  // one field, the sum at T(sum)
     void DrawAmbrelSignRules();      // stage 1: the sign rules of addition

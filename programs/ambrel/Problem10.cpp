@@ -20,7 +20,7 @@ void Ambrel::AmbrelProblem10Stage1() {
 }
 
 void Ambrel::AmbrelProblem10Stage2() {
-    F_s = "+";  // a, the larger absolute value, is positive
+    F_s = std::string("+");  // a, the larger absolute value, is positive
     DrawAmbrelWorkingRow(2, 15, "=" + F_s + "(" + T_s[14] + "-" + T_s[15] + ")");
     DrawAmbrelAdditionRules();
     DrawAmbrelColumnWithHeading(kAmbrelColumns[1], T_s[14], "- " + T_s[15]);

@@ -4,14 +4,6 @@
 
 using namespace platform;
 
-void Ambrel::DrawAt(float colour, float x, float y, const std::string& text) {
-    CCC1 = colour;
-    X = x;
-    Y = y;
-    AA_s = text;
-    DrawFormula();
-}
-
 // The instruction and the exercise; stage 3 writes "=" and the answer where the exercise ends.
 void Ambrel::DrawAmbrelExercise(const std::string& exercise) {
     DrawAt(15, 64, 72, J("次の計算をしなさい。"));

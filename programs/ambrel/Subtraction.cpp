@@ -77,7 +77,7 @@ void Ambrel::DrawAmbrelAdditionRules() {
 std::pair<std::string, std::string> Ambrel::OrderAmbrelDifference(int s) {
     const int b = 10 * s;
     const bool secondLarger = T[b + 5] > T[b + 4];
-    F_s = T[secondLarger ? b + 2 : b + 1] < 0 ? "-" : "+";
+    F_s = std::string(T[secondLarger ? b + 2 : b + 1] < 0 ? "-" : "+");
     if (secondLarger) return {T_s[b + 5], T_s[b + 4]};
     return {T_s[b + 4], T_s[b + 5]};
 }

@@ -11,14 +11,10 @@ public:
     void SetProgramConstants() override;
 
     // ---- State of the problem sections ------------------------------------------------------
-    float XI1 = 0, YI1 = 0;      // pen stored after a text of one stage, where a later one goes on
     std::string F1_s;            // sign of the sum, "+" or "-"
-    std::string A1_s;            // ReduceFractionShort: the given fraction as markup
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
-    void DrawAt(float colour, float x, float y, const std::string& text);  // one DrawFormula text
     Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
-    std::string PlainNumberText(float value);   // number text without its blank: 7, -3
     std::string SignedNumberText(float value);  // sign always written: +7, -3
     std::string Bracketed(float value, const std::string& text);  // (+3) or (-3)
 

@@ -18,7 +18,7 @@ Drill::Place Dorvik::DorvikProblem01SetUp() {
     T_s[1] = Bracketed(T[1], T_s[1]);
     T_s[2] = Bracketed(T[2], T_s[2]);
     T_s[3] = SignedNumberText(T[3]);
-    F_s = "+";
+    F_s = std::string("+");
     DrawSumExercise();
     FillSumAnswerKey();
     return EndSetUp();

@@ -1,16 +1,8 @@
-// Steps that every Dorvik problem takes: drawing one text, the end of a set-up, and the number
-// texts the exercises and explanations are written in.
+// Steps that every Dorvik problem takes: the end of a set-up, and the number texts the
+// exercises and explanations are written in.
 #include "programs/dorvik/Dorvik.h"
 
 using namespace platform;
-
-void Dorvik::DrawAt(float colour, float x, float y, const std::string& text) {
-    CCC1 = colour;
-    X = x;
-    Y = y;
-    AA_s = text;
-    DrawFormula();
-}
 
 // The prompt above the answer line (empty in most problems, and then nothing is drawn), the
 // attempt count, and the jump into the answer driver.
@@ -18,12 +10,6 @@ Drill::Place Dorvik::EndSetUp(const std::string& prompt) {
     DrawAt(11, KAIX - 48, KAIY - 40, prompt);
     KAI = 0;
     return Place::AnswerDriver;
-}
-
-std::string Dorvik::PlainNumberText(float value) {
-    A_s = STR(value);
-    StripSpaces();
-    return A_s;
 }
 
 std::string Dorvik::SignedNumberText(float value) {

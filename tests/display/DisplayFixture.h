@@ -72,6 +72,23 @@ protected:
 
     void Clear() { calls.clear(); }
 
+    // A fresh drawing from the pen at (x, y): nothing recorded yet, the root and exponent flags
+    // as given. The caller puts the text where the routine reads it.
+    void PenAt(float x, float y, float nroot = 0, float jyou = 0) {
+        Clear();
+        drill.X = x;
+        drill.Y = y;
+        drill.NROOT = nroot;
+        drill.JYOU = jyou;
+    }
+
+    // The same for the framed-text routines: a frame of haba x tate with its top-left corner at the pen.
+    void FrameAt(float x, float y, float haba, float tate) {
+        PenAt(x, y);
+        drill.HABA = haba;
+        drill.TATE = tate;
+    }
+
     platform::HeadlessHost host;
     LibraryDrill drill{host};
     std::vector<platform::DrawCall> calls;

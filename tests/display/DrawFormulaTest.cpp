@@ -49,12 +49,8 @@ TEST_F(DrawFormulaTest, ActsOnMarksAndDrawsEveryOtherCharacter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        drill.X = 100;
-        drill.Y = 200;
+        PenAt(100, 200, c.nroot, c.jyou);
         drill.AA_s = c.text;
-        drill.NROOT = c.nroot;
-        drill.JYOU = c.jyou;
         drill.DrawFormula();
         EXPECT_EQ(Glyphs(), c.glyphs);
         EXPECT_EQ(Strokes(), c.strokes);
@@ -81,8 +77,7 @@ TEST_F(DrawFormulaTest, EmptyTextDrawsNothingAndKeepsThePen) {
 // "実" ends in the fraction mark's byte, "ま" in the box mark's, "ン" (0x83 0x93) in none, and
 // some kanji end in the end mark's byte: none of them may act as a mark.
 TEST_F(DrawFormulaTest, MarkBytesInsideDoubleByteCharactersAreNoMarks) {
-    drill.X = 100;
-    drill.Y = 200;
+    PenAt(100, 200);
     drill.AA_s = J("実ます") + kFrac + J("実/２") + kFrac;
     drill.DrawFormula();
     const std::vector<Glyph> glyphs = {{"実", 100, 200}, {"ま", 116, 200}, {"す", 132, 200},
@@ -101,10 +96,7 @@ TEST_F(DrawFormulaTest, MarkBytesInsideDoubleByteCharactersAreNoMarks) {
 }
 
 TEST_F(DrawFormulaTest, BoxedCharacterThenTheRestFromTheBoxEdge) {
-    drill.X = 100;
-    drill.Y = 200;
-    drill.HABA = 48;
-    drill.TATE = 27;
+    FrameAt(100, 200, 48, 27);
     drill.CCC2 = 13;
     drill.CCC3 = 2;
     drill.AA_s = kBox + "3+" + kFrac + "1/2" + kFrac;
@@ -122,10 +114,7 @@ TEST_F(DrawFormulaTest, BoxedCharacterThenTheRestFromTheBoxEdge) {
 }
 
 TEST_F(DrawFormulaTest, BoxMarkAtTheEndDrawsAnEmptyBox) {
-    drill.X = 100;
-    drill.Y = 200;
-    drill.HABA = 32;
-    drill.TATE = 18;
+    FrameAt(100, 200, 32, 18);
     drill.AA_s = "1" + kBox;
     drill.DrawFormula();
     const std::vector<Stroke> strokes = {{116, 200, 148, 218, Shape::FilledBox}};

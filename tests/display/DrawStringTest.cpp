@@ -33,12 +33,8 @@ TEST_F(DrawStringTest, PlacesEachCharacterInItsCell) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        drill.X = 100;
-        drill.Y = 200;
+        PenAt(100, 200, c.nroot, c.jyou);
         drill.A_s = c.text;
-        drill.JYOU = c.jyou;
-        drill.NROOT = c.nroot;
         drill.DrawString();
         EXPECT_EQ(Glyphs(), c.glyphs);
         EXPECT_EQ(drill.XT, c.xt);
@@ -59,9 +55,7 @@ TEST_F(DrawStringTest, DrawsInTheTextColour) {
 }
 
 TEST_F(DrawStringTest, BigRootSignLeavesItsCorner) {
-    drill.X = 40;
-    drill.Y = 300;
-    drill.NROOT = 22;
+    PenAt(40, 300, 22);
     drill.A_s = "!";
     drill.DrawString();
     EXPECT_EQ(drill.XXT, 40);

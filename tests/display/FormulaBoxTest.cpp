@@ -8,11 +8,7 @@ class FormulaBox : public DisplayTest {
 protected:
     // Draws text in a box of haba x tate at (x, y); returns where its first glyph went.
     Glyph Boxed(const std::string& text, float haba, float tate, float x = 100, float y = 200) {
-        Clear();
-        drill.X = x;
-        drill.Y = y;
-        drill.HABA = haba;
-        drill.TATE = tate;
+        FrameAt(x, y, haba, tate);
         drill.A_s = text;
         drill.DrawFormulaInBox();
         auto glyphs = Glyphs();
@@ -71,10 +67,7 @@ TEST_F(FormulaBox, EmptyTextAndUnsetHeight) {
 }
 
 TEST_F(FormulaBox, BoxesInARowTouch) {
-    drill.X = 10;
-    drill.Y = 20;
-    drill.HABA = 64;
-    drill.TATE = 27;
+    FrameAt(10, 20, 64, 27);
     for (const char* t : {"1", "2", "3"}) {
         drill.A_s = t;
         drill.DrawFormulaInBox();
@@ -86,10 +79,7 @@ TEST_F(FormulaBox, BoxesInARowTouch) {
 }
 
 TEST_F(FormulaBox, DiamondHasItsVerticesAtTheSidesMidpoints) {
-    drill.X = 100;
-    drill.Y = 200;
-    drill.HABA = 64;
-    drill.TATE = 32;
+    FrameAt(100, 200, 64, 32);
     drill.CCC2 = 13;
     drill.CCC3 = 4;
     drill.A_s = "7";
@@ -113,10 +103,7 @@ TEST_F(FormulaBox, DiamondHasItsVerticesAtTheSidesMidpoints) {
 }
 
 TEST_F(FormulaBox, EllipseTouchesTheRectangleSides) {
-    drill.X = 100;
-    drill.Y = 200;
-    drill.HABA = 96;
-    drill.TATE = 32;
+    FrameAt(100, 200, 96, 32);
     drill.CCC2 = 13;
     drill.CCC3 = 4;
     drill.A_s = "12";
@@ -134,10 +121,7 @@ TEST_F(FormulaBox, EllipseTouchesTheRectangleSides) {
 }
 
 TEST_F(FormulaBox, EllipseOfNoWidthDrawsNothing) {
-    drill.X = 100;
-    drill.Y = 200;
-    drill.HABA = 0;
-    drill.TATE = 32;
+    FrameAt(100, 200, 0, 32);
     drill.A_s = "12";
     drill.DrawFormulaInEllipse();
     EXPECT_TRUE(calls.empty());
@@ -151,11 +135,7 @@ TEST_F(FormulaBox, DiamondAndEllipseMeasureLikeTheBox) {
             float tate, y;
         } cases[] = {{18, 200}, {27, 204}, {32, 207}, {17, 199}, {0, 191}};
         for (const auto& c : cases) {
-            Clear();
-            drill.X = 100;
-            drill.Y = 200;
-            drill.HABA = 64;
-            drill.TATE = c.tate;
+            FrameAt(100, 200, 64, c.tate);
             drill.A_s = "1";
             (drill.*draw)();
             EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{"１", 124, c.y}})) << c.tate;
@@ -186,11 +166,7 @@ TEST_F(CellBox, SizesInCellsAndRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        drill.X = 100;
-        drill.Y = 200;
-        drill.HABA = c.haba;
-        drill.TATE = c.tate;
+        FrameAt(100, 200, c.haba, c.tate);
         drill.A_s = c.text;
         drill.DrawTextInCellBox();
         EXPECT_EQ(Strokes(), std::vector<Stroke>{c.box});
@@ -203,10 +179,7 @@ TEST_F(CellBox, SizesInCellsAndRows) {
 }
 
 TEST_F(CellBox, MarksAreDrawnAsCharacters) {
-    drill.X = 0;
-    drill.Y = 100;
-    drill.HABA = 4;
-    drill.TATE = 1;
+    FrameAt(0, 100, 4, 1);
     drill.A_s = kBox + "1";
     drill.DrawTextInCellBox();
     EXPECT_EQ(Strokes().size(), 1u);  // its own box only

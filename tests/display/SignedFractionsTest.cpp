@@ -26,9 +26,7 @@ TEST_F(SignedFraction, SignInItsOwnCellBeforeTheFraction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Clear();
-        drill.X = 100;
-        drill.Y = 200;
+        PenAt(100, 200);
         drill.A_s = c.text;
         drill.DrawSignedStackedFraction();
         EXPECT_EQ(Glyphs(), c.glyphs);
@@ -39,8 +37,7 @@ TEST_F(SignedFraction, SignInItsOwnCellBeforeTheFraction) {
 }
 
 TEST_F(SignedFraction, UnderlinedQText) {
-    drill.X = 64;
-    drill.Y = 99;
+    PenAt(64, 99);
     drill.A_s = "3";
     drill.DrawUnderlinedQText();
     EXPECT_EQ(Glyphs(), (std::vector<Glyph>{{"Ｑ", 64, 99}, {"３", 80, 99}}));
@@ -86,8 +83,7 @@ TEST_F(SignedFraction, SimplifySquareRoot) {
 TEST_F(SignedFraction, SimplifiedRootDraws) {
     drill.R1B = 12;
     drill.SimplifySquareRoot();
-    drill.X = 0;
-    drill.Y = 100;
+    PenAt(0, 100);
     drill.AA_s = drill.RABM_s + drill.RAB_s;
     drill.DrawFormula();
     const std::vector<Glyph> glyphs = {{"√", 0, 100},  {"１", 8, 100},  {"２", 24, 100},

@@ -37,12 +37,8 @@ TEST_F(StackedFraction, StacksTheShorterPartIndented) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        drill.X = 100;
-        drill.Y = 200;
+        PenAt(100, 200, c.nroot, c.jyou);
         drill.A_s = c.text;
-        drill.JYOU = c.jyou;
-        drill.NROOT = c.nroot;
         drill.DrawStackedFraction();
         EXPECT_EQ(Glyphs(), c.glyphs);
         EXPECT_EQ(Strokes(), c.strokes);
@@ -54,8 +50,7 @@ TEST_F(StackedFraction, StacksTheShorterPartIndented) {
 }
 
 TEST_F(StackedFraction, RootCountersAreLeftForTheCaller) {
-    drill.X = 100;
-    drill.Y = 200;
+    PenAt(100, 200);
     drill.A_s = "!2" + kEnd + "/3" + kEnd;
     drill.DrawStackedFraction();
     EXPECT_EQ(drill.P, 1);
@@ -66,8 +61,7 @@ TEST_F(StackedFraction, RootCountersAreLeftForTheCaller) {
 // A "/" typed in the numerator after its root sign moves the numerator's end mark into the
 // denominator: the root has no end mark in its part, and the walk must still end.
 TEST_F(StackedFraction, RootWithoutEndMarkRunsToTheEndOfItsPart) {
-    drill.X = 100;
-    drill.Y = 200;
+    PenAt(100, 200);
     drill.A_s = "!2/3" + kEnd + "/5" + kEnd;  // numerator "!2/3", denominator "5"
     drill.DrawStackedFraction();
     const std::vector<Glyph> glyphs = {{"√", 108, 188}, {"２", 116, 188}, {"３", 100, 215}, {"÷", 116, 215},
@@ -79,8 +73,7 @@ TEST_F(StackedFraction, RootWithoutEndMarkRunsToTheEndOfItsPart) {
 
 TEST_F(StackedFraction, EachRootIsOverlinedOnceWhereItWasDrawn) {
     // Numerator "3/4", denominator "!5": the numerator's end mark stands before the root.
-    drill.X = 100;
-    drill.Y = 200;
+    PenAt(100, 200);
     drill.A_s = "3/4" + kEnd + "/!5" + kEnd;
     drill.DrawStackedFraction();
     // The denominator "4/!5" is drawn from 100: "√" at 132, "５" at 140.
@@ -88,9 +81,7 @@ TEST_F(StackedFraction, EachRootIsOverlinedOnceWhereItWasDrawn) {
     EXPECT_EQ(Strokes(), strokes);
 
     // Two roots in a part, each closed: a piece for every character under each.
-    Clear();
-    drill.X = 0;
-    drill.Y = 100;
+    PenAt(0, 100);
     drill.A_s = "1/!2" + kEnd + "+!34" + kEnd;
     drill.DrawStackedFraction();
     const std::vector<Stroke> two = {{8, 117, 24, 117},  {6, 117, 22, 117},  {48, 117, 64, 117},
@@ -99,9 +90,7 @@ TEST_F(StackedFraction, EachRootIsOverlinedOnceWhereItWasDrawn) {
 }
 
 TEST_F(StackedFraction, OverlinePiecesSitAtThePen) {
-    drill.X = 200;
-    drill.Y = 300;
-    drill.NROOT = 22;
+    PenAt(200, 300, 22);
     drill.DrawBigRootOverline();
     EXPECT_EQ(drill.X_XX, 216);
     drill.NROOT = 2;

@@ -1,14 +1,19 @@
 #pragma once
-// What Ambrel's problem tests read off the recorded drawing calls: a glyph row as the learner
-// sees it.
+// Ambrel on a headless host with its drawing calls recorded, its draws injected as the whole
+// numbers a learner would see, and what its problem tests read off the screen.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/HeadlessHost.h"
 #include "platform/Text.h"
+#include "programs/ambrel/Ambrel.h"
 
 namespace ambrel_test {
 
@@ -43,5 +48,92 @@ inline Row RowAt(const std::vector<platform::DrawCall>& calls, float y, int colo
     }
     return row;
 }
+
+// One operand draw INT(u * n + m): the whole numbers m to m + n - 1.
+struct Bounds {
+    float n, m;
+};
+
+// The u that makes INT(u * n + m) give raw.
+inline float U(float raw, Bounds b) { return (raw - b.m + 0.5f) / b.n; }
+
+// Injected after the draws a set-up should make: RND gives it next only when it made exactly those.
+inline constexpr float kSentinel = 0.5f;
+inline constexpr float kTopU = 1.0f - 0x1p-24f;  // the largest u that RND gives
+
+// The exact decimal of a whole number of hundredths, as the learner types it: "-0.91", "3.01",
+// "-9.9", "-12".
+inline std::string DecimalOfHundredths(int hundredths) {
+    const int whole = std::abs(hundredths) / 100, cents = std::abs(hundredths) % 100;
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+    if (cents % 10 != 0) text += "." + std::to_string(cents / 10) + std::to_string(cents % 10);
+    else if (cents != 0) text += "." + std::to_string(cents / 10);
+    return text;
+}
+
+// The same for tenths: "-0.4", "1", "0".
+inline std::string DecimalOfTenths(int tenths) { return DecimalOfHundredths(10 * tenths); }
+
+class AmbrelFixture : public ::testing::Test {
+protected:
+    AmbrelFixture() { a.canvas.record = &calls; }
+
+    // Injects the raw whole numbers of the draws (before the raise and the sign), then the
+    // sentinel; bounds(d) are the bounds of draw d of the eight of sets ① to ④. Every two raws
+    // beyond eight redraw set ①, before sets ② to ④.
+    template <class DrawBounds>
+    void InjectRawDraws(const std::vector<float>& raws, DrawBounds bounds) {
+        const size_t redraws = raws.size() - 8;
+        std::vector<float> us;
+        for (size_t i = 0; i < raws.size(); ++i) {
+            const size_t draw = i < redraws + 2 ? i % 2 : i - redraws;
+            us.push_back(U(raws[i], bounds(draw)));
+        }
+        us.push_back(kSentinel);
+        a.random.Inject(us);
+    }
+    bool UsedExactlyTheDraws() { return a.RND() == kSentinel && !a.random.HasInjected(); }
+
+    bool Accepts(const std::string& typed) {
+        a.AINP_s = typed;
+        a.CompareAnswer();
+        return a.FF == 2;
+    }
+
+    // Through the program's own dispatch tables, as the shell reaches them; calls then hold
+    // what the set-up drew.
+    void SetUpProblem(int problem) {
+        calls.clear();
+        const Drill::Place next = (a.*a.ProblemStartTable[problem])();
+        EXPECT_EQ(next.where, Drill::Place::AnswerDriver);
+        EXPECT_EQ(a.KAI, 0);
+    }
+    void Stage(int stage) {
+        calls.clear();
+        if (stage == 1) a.ShowStage1();
+        if (stage == 2) a.ShowStage2();
+        if (stage == 3) a.ShowStage3();
+    }
+
+    // The rule of stage 2's column whose label stands at (x, y): under both numbers, in colour 15.
+    void ExpectColumnRule(float x, float y) const {
+        const auto rule = std::find_if(calls.begin(), calls.end(),
+                                       [](const platform::DrawCall& d) { return d.kind == platform::DrawCall::Line; });
+        if (rule == calls.end()) {
+            ADD_FAILURE() << "no rule drawn";
+            return;
+        }
+        EXPECT_EQ(rule->x1, x + 16);
+        EXPECT_EQ(rule->x2, x + 96);
+        EXPECT_EQ(rule->y1, y + 45);
+        EXPECT_EQ(rule->y2, y + 45);
+        EXPECT_EQ(rule->colour, 15);
+        EXPECT_EQ(rule->shape, platform::Shape::Line);
+    }
+
+    platform::HeadlessHost host;
+    Ambrel a{host};
+    std::vector<platform::DrawCall> calls;
+};
 
 }  // namespace ambrel_test

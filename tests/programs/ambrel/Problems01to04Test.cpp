@@ -2,93 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessHost.h"
-#include "programs/ambrel/Ambrel.h"
+#include "tests/programs/ambrel/AmbrelTestSupport.h"
 
 using namespace platform;
+using namespace ambrel_test;
 
 namespace {
 
 // The bounds n of the eight draws of sets ① to ④, in drawing order; every draw starts at 11.
 constexpr float kDrawN[8] = {25, 15, 35, 15, 25, 15, 15, 15};
-constexpr float kSentinel = 0.5f;
 
-// The u that makes INT(u * n + 11) give raw.
-float U(float raw, float n) { return (raw - 11 + 0.5f) / n; }
+constexpr auto Decimal = DecimalOfTenths;
 
-// One glyph row as the learner sees it: the x of its first glyph and its glyphs left to right,
-// in UTF-8, with "　" for every empty cell between them.
-struct Row {
-    float x = -1;
-    std::string text;
-    bool operator==(const Row&) const = default;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.x << " \"" << row.text << "\""; }
-
-Row RowAt(const std::vector<DrawCall>& calls, float y, int colour) {
-    std::vector<const DrawCall*> glyphs;
-    for (const DrawCall& c : calls)
-        if (c.kind == DrawCall::Symbol && c.colour == colour && std::fabs(c.y1 - y) < 0.01f && !c.text.empty())
-            glyphs.push_back(&c);
-    std::stable_sort(glyphs.begin(), glyphs.end(), [](auto* a, auto* b) { return a->x1 < b->x1; });
-    Row row;
-    float next = 0;
-    for (const DrawCall* g : glyphs) {
-        const bool point = g->text == J("．");
-        if (row.x < 0) {
-            row.x = g->x1;
-            next = g->x1;
-        }
-        for (; !point && g->x1 >= next + 16; next += 16) row.text += "　";
-        row.text += ToUtf8(g->text);
-        if (!point) next = g->x1 + 16;
-    }
-    return row;
-}
-
-struct AmbrelTest : ::testing::Test {
-    HeadlessHost host;
-    Ambrel a{host};
-    std::vector<DrawCall> calls;
-
-    AmbrelTest() { a.canvas.record = &calls; }
-
-    // Injects the raw whole numbers of the draws (before the raise and the sign), then a sentinel.
+struct AmbrelTest : AmbrelFixture {
     void InjectRaw(const std::vector<float>& raws) {
-        const size_t redraws = raws.size() - 8;  // set ① again, two draws each, before sets ② to ④
-        std::vector<float> us;
-        for (size_t i = 0; i < raws.size(); ++i) {
-            const size_t draw = i < redraws + 2 ? i % 2 : i - redraws;
-            us.push_back(U(raws[i], kDrawN[draw]));
-        }
-        us.push_back(kSentinel);
-        a.random.Inject(us);
-    }
-    bool UsedExactlyTheDraws() { return a.RND() == kSentinel && !a.random.HasInjected(); }
-
-    bool Accepts(const std::string& typed) {
-        a.AINP_s = typed;
-        a.CompareAnswer();
-        return a.FF == 2;
-    }
-
-    // Through the program's own dispatch tables, as the shell reaches them.
-    void SetUpProblem(int problem) {
-        const Drill::Place next = (a.*a.ProblemStartTable[problem])();
-        EXPECT_EQ(next.where, Drill::Place::AnswerDriver);
-        EXPECT_EQ(a.KAI, 0);
-    }
-    void Stage(int stage) {
-        calls.clear();
-        if (stage == 1) a.ShowStage1();
-        if (stage == 2) a.ShowStage2();
-        if (stage == 3) a.ShowStage3();
+        InjectRawDraws(raws, [](size_t draw) { return Bounds{kDrawN[draw], 11}; });
     }
 };
 
@@ -155,7 +87,6 @@ TEST_F(AmbrelTest, ProblemsShowCheckAndExplainTheirOwnSet) {
         const int s = c.problem - 1;
         a.FMAESU = 0;
         InjectRaw(c.raws);
-        calls.clear();
         SetUpProblem(c.problem);
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(a.IM, c.problem);
@@ -183,13 +114,7 @@ TEST_F(AmbrelTest, ProblemsShowCheckAndExplainTheirOwnSet) {
         EXPECT_EQ(RowAt(calls, 252, 13), (Row{64, "小数点の位置を合わせて筆算する。"}));
         EXPECT_EQ(RowAt(calls, kColumnY[s], 15), c.top);
         EXPECT_EQ(RowAt(calls, kSecondY[s], 15), c.second);
-        const auto rule = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == DrawCall::Line; });
-        ASSERT_NE(rule, calls.end());
-        EXPECT_EQ(rule->x1, kColumnX[s] + 16);
-        EXPECT_EQ(rule->x2, kColumnX[s] + 96);
-        EXPECT_EQ(rule->y1, kColumnY[s] + 45);
-        EXPECT_EQ(rule->y2, kColumnY[s] + 45);
-        EXPECT_EQ(rule->colour, 15);
+        ExpectColumnRule(kColumnX[s], kColumnY[s]);
 
         Stage(3);
         EXPECT_EQ(RowAt(calls, kColumnY[s] + 54, 13), c.result);
@@ -209,7 +134,6 @@ TEST_F(AmbrelTest, RepeatGuardRedrawsSetOneWhileItsFirstOperandRepeats) {
         EXPECT_EQ(a.FMAESU, 2.7f);
 
         InjectRaw({27, 15, 23, 12, 11, 11, 11, 11, 11, 11});
-        calls.clear();
         SetUpProblem(next);
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(a.T[1], 2.3f);
@@ -227,12 +151,12 @@ TEST_F(AmbrelTest, DrawsAreRaisedOffMultiplesOfTenAndStayInRange) {
         std::vector<float> us;
         float operands[8];  // T(1), T(2), T(11), T(12), T(21), T(22), T(31), T(32)
     };
-    const float top = 1.0f - 0x1p-24f;
     const std::vector<Case> cases = {
         {{0, 0, 0, 0, 0, 0, 0, 0}, {1.1f, 1.1f, 1.1f, -1.1f, -1.1f, 1.1f, -1.1f, -1.1f}},
-        {{top, top, top, top, top, top, top, top}, {3.5f, 2.5f, 4.5f, -2.5f, -3.5f, 2.5f, -2.5f, -2.5f}},
+        {{kTopU, kTopU, kTopU, kTopU, kTopU, kTopU, kTopU, kTopU}, {3.5f, 2.5f, 4.5f, -2.5f, -3.5f, 2.5f, -2.5f, -2.5f}},
         // 20, 20, 40, 20, 30, 20, 20, 20: set ②'s second operand is raised as -20, to -1.9.
-        {{U(20, 25), U(20, 15), U(40, 35), U(20, 15), U(30, 25), U(20, 15), U(20, 15), U(20, 15)},
+        {{U(20, {25, 11}), U(20, {15, 11}), U(40, {35, 11}), U(20, {15, 11}), U(30, {25, 11}), U(20, {15, 11}),
+          U(20, {15, 11}), U(20, {15, 11})},
          {2.1f, 2.1f, 4.1f, -1.9f, -3.1f, 2.1f, -2.1f, -2.1f}},
     };
     for (const Case& c : cases) {
@@ -244,13 +168,6 @@ TEST_F(AmbrelTest, DrawsAreRaisedOffMultiplesOfTenAndStayInRange) {
     }
 }
 
-// The exact decimal of a whole number of tenths, as the learner types it: "-0.4", "1", "0".
-std::string Decimal(int tenths) {
-    const int whole = std::abs(tenths) / 10, tenth = std::abs(tenths) % 10;
-    std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole);
-    if (tenth != 0) text += "." + std::to_string(tenth);
-    return text;
-}
 std::string Bracketed(int tenths) { return tenths < 0 ? "(" + Decimal(tenths) + ")" : Decimal(tenths); }
 
 TEST_F(AmbrelTest, EverySumOfEveryOperandPairIsItsExactDecimal) {

@@ -2,115 +2,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessHost.h"
-#include "programs/ambrel/Ambrel.h"
+#include "tests/programs/ambrel/AmbrelTestSupport.h"
 
 using namespace platform;
+using namespace ambrel_test;
 
 namespace {
-
-// One operand draw INT(u * n + m): the whole numbers m to m + n - 1.
-struct Bounds {
-    float n, m;
-};
 
 // The eight draws of sets ① to ④, in drawing order. Problem 6 draws one whole number more for
 // each operand of set ①.
 constexpr Bounds kDraws[8] = {{25, 110}, {15, 11}, {35, 11}, {15, 511}, {25, 110}, {15, 11}, {15, 11}, {15, 100}};
 constexpr Bounds kProblem06SetOne[2] = {{26, 110}, {16, 11}};
-constexpr float kSentinel = 0.5f;
-constexpr float kTopU = 1.0f - 0x1p-24f;
 
 Bounds DrawBounds(int problem, int draw) { return problem == 6 && draw < 2 ? kProblem06SetOne[draw] : kDraws[draw]; }
 
-// The u that makes INT(u * n + m) give raw.
-float U(float raw, Bounds b) { return (raw - b.m + 0.5f) / b.n; }
-
-// One glyph row as the learner sees it: the x of its first glyph and its glyphs left to right,
-// in UTF-8, with "　" for every empty cell between them.
-struct Row {
-    float x = -1;
-    std::string text;
-    bool operator==(const Row&) const = default;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.x << " \"" << row.text << "\""; }
-
-Row RowAt(const std::vector<DrawCall>& calls, float y, int colour) {
-    std::vector<const DrawCall*> glyphs;
-    for (const DrawCall& c : calls)
-        if (c.kind == DrawCall::Symbol && c.colour == colour && std::fabs(c.y1 - y) < 0.01f && !c.text.empty())
-            glyphs.push_back(&c);
-    std::stable_sort(glyphs.begin(), glyphs.end(), [](auto* a, auto* b) { return a->x1 < b->x1; });
-    Row row;
-    float next = 0;
-    for (const DrawCall* g : glyphs) {
-        const bool point = g->text == J("．");
-        if (row.x < 0) {
-            row.x = g->x1;
-            next = g->x1;
-        }
-        for (; !point && g->x1 >= next + 16; next += 16) row.text += "　";
-        row.text += ToUtf8(g->text);
-        if (!point) next = g->x1 + 16;
-    }
-    return row;
-}
-
-// The exact decimal of a whole number of hundredths, as the learner types it: "-0.91", "3.01",
-// "-9.9", "-12".
-std::string Decimal(int hundredths) {
-    const int whole = std::abs(hundredths) / 100, cents = std::abs(hundredths) % 100;
-    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
-    if (cents % 10 != 0) text += "." + std::to_string(cents / 10) + std::to_string(cents % 10);
-    else if (cents != 0) text += "." + std::to_string(cents / 10);
-    return text;
-}
+constexpr auto Decimal = DecimalOfHundredths;
 std::string Bracketed(int hundredths) { return hundredths < 0 ? "(" + Decimal(hundredths) + ")" : Decimal(hundredths); }
 
-struct AmbrelProblems5To8Test : ::testing::Test {
-    HeadlessHost host;
-    Ambrel a{host};
-    std::vector<DrawCall> calls;
-
-    AmbrelProblems5To8Test() { a.canvas.record = &calls; }
-
-    // Injects the raw whole numbers of the draws (before the raise and the sign), then a
-    // sentinel. Every two raws beyond eight redraw set ①, before sets ② to ④.
+struct AmbrelProblems5To8Test : AmbrelFixture {
     void InjectRaw(int problem, const std::vector<float>& raws) {
-        const size_t redraws = raws.size() - 8;
-        std::vector<float> us;
-        for (size_t i = 0; i < raws.size(); ++i) {
-            const size_t draw = i < redraws + 2 ? i % 2 : i - redraws;
-            us.push_back(U(raws[i], DrawBounds(problem, static_cast<int>(draw))));
-        }
-        us.push_back(kSentinel);
-        a.random.Inject(us);
-    }
-    bool UsedExactlyTheDraws() { return a.RND() == kSentinel && !a.random.HasInjected(); }
-
-    bool Accepts(const std::string& typed) {
-        a.AINP_s = typed;
-        a.CompareAnswer();
-        return a.FF == 2;
-    }
-
-    // Through the program's own dispatch tables, as the shell reaches them.
-    void SetUpProblem(int problem) {
-        const Drill::Place next = (a.*a.ProblemStartTable[problem])();
-        EXPECT_EQ(next.where, Drill::Place::AnswerDriver);
-        EXPECT_EQ(a.KAI, 0);
-    }
-    void Stage(int stage) {
-        calls.clear();
-        if (stage == 1) a.ShowStage1();
-        if (stage == 2) a.ShowStage2();
-        if (stage == 3) a.ShowStage3();
+        InjectRawDraws(raws, [problem](size_t draw) { return DrawBounds(problem, static_cast<int>(draw)); });
     }
     long FramesDrawn(float right) {
         return std::count_if(calls.begin(), calls.end(), [right](const DrawCall& d) {
@@ -209,7 +124,6 @@ TEST_F(AmbrelProblems5To8Test, ShowCheckAndExplainTheirOwnSet) {
         const Shown& shown = kShown[c.problem - 5];
         a.FMAESU = 0;
         InjectRaw(c.problem, RawsShowing(c.problem, c.r1, c.r2));
-        calls.clear();
         SetUpProblem(c.problem);
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(a.IM, c.problem);
@@ -239,13 +153,7 @@ TEST_F(AmbrelProblems5To8Test, ShowCheckAndExplainTheirOwnSet) {
         EXPECT_EQ(RowAt(calls, 252, 13), (Row{64, "小数点の位置を合わせて筆算する。"}));
         EXPECT_EQ(RowAt(calls, shown.columnY, 15), c.top);
         EXPECT_EQ(RowAt(calls, shown.secondY, 15), c.second);
-        const auto rule = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == DrawCall::Line; });
-        ASSERT_NE(rule, calls.end());
-        EXPECT_EQ(rule->x1, shown.columnX + 16);
-        EXPECT_EQ(rule->x2, shown.columnX + 96);
-        EXPECT_EQ(rule->y1, shown.columnY + 45);
-        EXPECT_EQ(rule->y2, shown.columnY + 45);
-        EXPECT_EQ(rule->colour, 15);
+        ExpectColumnRule(shown.columnX, shown.columnY);
 
         Stage(3);
         EXPECT_EQ(RowAt(calls, shown.columnY + 54, 13), c.result);
@@ -265,7 +173,6 @@ TEST_F(AmbrelProblems5To8Test, RedrawSetOneWhileItsFirstOperandRepeats) {
         ASSERT_EQ(a.FMAESU, 1.23f);
 
         InjectRaw(next, {123, 15, 124, 16, 11, 511, 110, 11, 11, 100});
-        calls.clear();
         SetUpProblem(next);
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(a.T[1], 1.24f);

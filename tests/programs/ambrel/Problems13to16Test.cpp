@@ -8,37 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessHost.h"
-#include "programs/ambrel/Ambrel.h"
 #include "tests/programs/ambrel/AmbrelTestSupport.h"
 
 using namespace platform;
-using ambrel_test::Row;
-using ambrel_test::RowAt;
+using namespace ambrel_test;
 
 namespace {
 
-// One operand draw INT(u * n + m): the whole numbers m to m + n - 1.
-struct Bounds {
-    float n, m;
-};
-
 // The eight draws of sets ① to ④, in drawing order.
 constexpr Bounds kDraws[8] = {{25, 110}, {15, 11}, {35, 11}, {15, 511}, {25, 110}, {15, 11}, {15, 11}, {15, 100}};
-constexpr float kSentinel = 0.5f;
 
-// The u that makes INT(u * n + m) give raw.
-float U(float raw, Bounds b) { return (raw - b.m + 0.5f) / b.n; }
-
-// The exact decimal of a whole number of hundredths, as the learner types it: "-0.61", "3.01",
-// "-9.9", "-12".
-std::string Decimal(int hundredths) {
-    const int whole = std::abs(hundredths) / 100, cents = std::abs(hundredths) % 100;
-    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
-    if (cents % 10 != 0) text += "." + std::to_string(cents / 10) + std::to_string(cents % 10);
-    else if (cents != 0) text += "." + std::to_string(cents / 10);
-    return text;
-}
+constexpr auto Decimal = DecimalOfHundredths;
 
 // Set ① of 1.23 and 1.5 and the worked examples of the other sets, with the shown set's pair in
 // its place.
@@ -63,45 +43,9 @@ constexpr Shown kShown[4] = {
     {" ④ ", 352, 378, 403.2f, 688, 126, 688, 180},
 };
 
-struct AmbrelProblems13To16Test : ::testing::Test {
-    HeadlessHost host;
-    Ambrel a{host};
-    std::vector<DrawCall> calls;
-
-    AmbrelProblems13To16Test() { a.canvas.record = &calls; }
-
-    // Injects the raw whole numbers of the draws (before the raise and the sign), then a
-    // sentinel. Every two raws beyond eight redraw set ①, before sets ② to ④.
+struct AmbrelProblems13To16Test : AmbrelFixture {
     void InjectRaw(const std::vector<float>& raws) {
-        const size_t redraws = raws.size() - 8;
-        std::vector<float> us;
-        for (size_t i = 0; i < raws.size(); ++i) {
-            const size_t draw = i < redraws + 2 ? i % 2 : i - redraws;
-            us.push_back(U(raws[i], kDraws[draw]));
-        }
-        us.push_back(kSentinel);
-        a.random.Inject(us);
-    }
-    bool UsedExactlyTheDraws() { return a.RND() == kSentinel && !a.random.HasInjected(); }
-
-    bool Accepts(const std::string& typed) {
-        a.AINP_s = typed;
-        a.CompareAnswer();
-        return a.FF == 2;
-    }
-
-    // Through the program's own dispatch tables, as the shell reaches them.
-    void SetUpProblem(int problem) {
-        calls.clear();
-        const Drill::Place next = (a.*a.ProblemStartTable[problem])();
-        EXPECT_EQ(next.where, Drill::Place::AnswerDriver);
-        EXPECT_EQ(a.KAI, 0);
-    }
-    void Stage(int stage) {
-        calls.clear();
-        if (stage == 1) a.ShowStage1();
-        if (stage == 2) a.ShowStage2();
-        if (stage == 3) a.ShowStage3();
+        InjectRawDraws(raws, [](size_t draw) { return kDraws[draw]; });
     }
     long FramesDrawn() {
         return std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
@@ -250,14 +194,7 @@ TEST_F(AmbrelProblems13To16Test, ShowCheckAndExplainTheirOwnSet) {
         EXPECT_EQ(RowAt(calls, 252, 13), (Row{64, "小数点の位置を合わせて筆算する。"}));
         EXPECT_EQ(RowAt(calls, shown.columnY, 15), c.top);
         EXPECT_EQ(RowAt(calls, shown.secondY, 15), c.second);
-        const auto rule = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == DrawCall::Line; });
-        ASSERT_NE(rule, calls.end());
-        EXPECT_EQ(rule->x1, shown.columnX + 16);
-        EXPECT_EQ(rule->x2, shown.columnX + 96);
-        EXPECT_EQ(rule->y1, shown.columnY + 45);
-        EXPECT_EQ(rule->y2, shown.columnY + 45);
-        EXPECT_EQ(rule->colour, 15);
-        EXPECT_EQ(rule->shape, Shape::Line);
+        ExpectColumnRule(shown.columnX, shown.columnY);
 
         Stage(3);
         EXPECT_EQ(FirstGlyph().text, std::to_string(shown.stage3Y));
@@ -327,7 +264,7 @@ TEST_F(AmbrelProblems13To16Test, DrawsReachBothEndsOfTheirRanges) {
     };
     const Case cases[] = {
         {0, {1.11f, 1.1f, 1.1f, -5.11f, -11.1f, 1.1f, -1.1f, -10.1f}},
-        {1.0f - 0x1p-24f, {1.34f, 2.5f, 4.5f, -5.25f, -13.4f, 2.5f, -2.5f, -11.4f}},
+        {kTopU, {1.34f, 2.5f, 4.5f, -5.25f, -13.4f, 2.5f, -2.5f, -11.4f}},
     };
     const int at[8] = {1, 2, 11, 12, 21, 22, 31, 32};
     for (const Case& c : cases) {
@@ -389,14 +326,10 @@ TEST_F(AmbrelProblems13To16Test, EveryResultOfEveryOperandPairIsItsExactDecimal)
 
 // ---- The whole program -------------------------------------------------------------------------
 
-struct AmbrelRunTest : ::testing::Test {
-    HeadlessHost host;
-    Ambrel a{host};
-    std::vector<DrawCall> calls;
+struct AmbrelRunTest : AmbrelFixture {
     std::vector<float> problems;  // IM at every entry into the answer driver
 
     AmbrelRunTest() {
-        a.canvas.record = &calls;
         a.TimeOfDay = [] { return std::string("10:20:30"); };
         a.onAnswerDriver = [this] { problems.push_back(a.IM); };
     }
