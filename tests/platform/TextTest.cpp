@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cstdlib>
-#include <regex>
 
 #include "platform/Text.h"
 
@@ -198,5 +197,12 @@ TEST(TextTest, ChrSpaceKnjTime) {
     };
     for (const auto& c : knj) EXPECT_EQ(KNJ(c.jis), c.text) << std::hex << c.jis;
 
-    EXPECT_TRUE(std::regex_match(TIME(), std::regex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]")));
+    // "hh:mm:ss" on a 24-hour clock.
+    const std::string time = TIME();
+    ASSERT_EQ(time.size(), 8u) << time;
+    EXPECT_EQ(time[2], ':');
+    EXPECT_EQ(time[5], ':');
+    const int hours = std::stoi(time.substr(0, 2)), minutes = std::stoi(time.substr(3, 2)),
+              seconds = std::stoi(time.substr(6, 2));
+    EXPECT_TRUE(hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59 && seconds >= 0 && seconds <= 59) << time;
 }

@@ -1,0 +1,88 @@
+// What one present costs the window host: composite the canvas and its text layer, compare with
+// the picture on screen, convert the changed rows to the window's pixels at the window's scale and
+// hand them to the display. Runs in a real window when DISPLAY is set (e.g. under Xvfb); else on
+// SDL's offscreen driver, whose 1024x768 display makes every present take the shrinking path.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/SdlHost.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+// A practice screen's worth of drawing: a frame, a row of boxes, lines of Japanese text, and on
+// the text layer a run counter and a line of text (the drills use the text layer that lightly).
+void DrawBusyScreen(Canvas& canvas, int colour) {
+    canvas.Line(0, 0, 1279, 719, colour, Shape::FilledBox);
+    canvas.Line(16, 54, 1263, 703, 15, Shape::Box);
+    for (int i = 0; i < 10; ++i) canvas.Line(40 + i * 120, 100, 140 + i * 120, 160, i + 2, Shape::FilledBox);
+    for (int i = 0; i < 8; ++i) canvas.Symbol(40, 200 + 40 * i, 2, 2, 13, J("次の計算をしなさい。（－３）＋（＋５）"));
+    canvas.Locate(150, 1);
+    canvas.PrintUsing("##", 12);
+    canvas.Locate(0, 44);
+    canvas.Print(std::string(kTextColumns - 1, 'A'));
+}
+
+// Every pixel changes: the whole canvas is drawn and sent.
+void BM_PresentFullCanvas(benchmark::State& state) {
+    SdlHost host;
+    Canvas canvas;
+    int colour = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        colour = colour == 1 ? 8 : 1;
+        DrawBusyScreen(canvas, colour);
+        state.ResumeTiming();
+        host.Present(canvas);
+    }
+}
+BENCHMARK(BM_PresentFullCanvas)->Unit(benchmark::kMillisecond);
+
+// A typed key: one glyph appears on the answer line.
+void BM_PresentOneKey(benchmark::State& state) {
+    SdlHost host;
+    Canvas canvas;
+    DrawBusyScreen(canvas, 0);
+    host.Present(canvas);
+    int column = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (column == 38) {
+            canvas.Line(496, 560, 1120, 630, 0, Shape::FilledBox);
+            column = 0;
+        }
+        canvas.Symbol(496 + 16 * column++, 576, 1, 1, 15, J("５"));
+        state.ResumeTiming();
+        host.Present(canvas);
+    }
+}
+BENCHMARK(BM_PresentOneKey)->Unit(benchmark::kMicrosecond);
+
+// An idle poll of the answer line: the cursor dot is drawn and erased, so the canvas is marked
+// changed but the picture is the one on screen; nothing is sent.
+void BM_PresentUnchanged(benchmark::State& state) {
+    SdlHost host;
+    Canvas canvas;
+    DrawBusyScreen(canvas, 0);
+    host.Present(canvas);
+    for (auto _ : state) {
+        canvas.Circle(504, 584, 4, 15, 1, 0, 0, true);
+        canvas.Circle(504, 584, 4, 0, 1, 0, 0, true);
+        host.Present(canvas);
+    }
+}
+BENCHMARK(BM_PresentUnchanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

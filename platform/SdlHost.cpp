@@ -1,0 +1,289 @@
+#include "platform/SdlHost.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/Errors.h"
+#include "platform/Palette.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+// How long an empty poll sleeps in the event wait. Any event ends the sleep at once, so this only
+// sets how often a program that polls with no key waiting runs a pass of its loop; the answer
+// line's cursor is redrawn on every pass, and each redraw costs a composite and a comparison.
+constexpr int kIdleWaitMs = 200;
+
+// The palette in the pixel format of the window's surface.
+std::array<uint32_t, 16> MapPalette(const SDL_PixelFormat* format) {
+    std::array<uint32_t, 16> mapped{};
+    for (size_t i = 0; i < mapped.size(); ++i) mapped[i] = SDL_MapRGB(format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    return mapped;
+}
+
+// Writes canvas rows first..last of frame into 32-bit pixels at (left, top), each canvas pixel as a
+// factor x factor block.
+void ExpandRows(const std::vector<uint8_t>& frame, int first, int last, const std::array<uint32_t, 16>& colours,
+                void* pixels, int pitch, int left, int top, int factor) {
+    const size_t rowBytes = size_t(kCanvasWidth) * factor * sizeof(uint32_t);
+    for (int y = first; y <= last; ++y) {
+        const uint8_t* src = frame.data() + size_t(y) * kCanvasWidth;
+        uint8_t* line = static_cast<uint8_t*>(pixels) + size_t(top + y * factor) * pitch + size_t(left) * sizeof(uint32_t);
+        uint32_t* out = reinterpret_cast<uint32_t*>(line);
+        if (factor == 1) {
+            for (int x = 0; x < kCanvasWidth; ++x) out[x] = colours[src[x] & 15];
+        } else {
+            for (int x = 0; x < kCanvasWidth; ++x)
+                for (int i = 0; i < factor; ++i) *out++ = colours[src[x] & 15];
+        }
+        for (int i = 1; i < factor; ++i) std::memcpy(line + size_t(i) * pitch, line, rowBytes);
+    }
+}
+
+// The code of a key that types no text, or 0.
+int KeyCode(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return kKeyEnter;
+        case SDLK_BACKSPACE: return kKeyBackspace;
+        case SDLK_DELETE: return kKeyDelete;
+        case SDLK_RIGHT: return kKeyRight;
+        case SDLK_LEFT: return kKeyLeft;
+        case SDLK_UP: return kKeyUp;
+        case SDLK_DOWN: return kKeyDown;
+        case SDLK_ESCAPE: return kKeyClear;
+        case SDLK_l: return (key.mod & KMOD_CTRL) ? kKeyClear : 0;
+        default: return 0;
+    }
+}
+
+int FunctionKeyNumber(SDL_Keycode sym) {
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return int(sym - SDLK_F1) + 1;
+    return 0;
+}
+
+// SDL's X11 backend wakes its own event wait by sending the window a message over a second
+// connection. When that wait is woken by the window being closed, the message can reach the
+// server after the window is destroyed, and Xlib's default handler turns the server's BadWindow
+// reply into exit(1). That one error is harmless and is dropped; every other goes on as before.
+XErrorHandler previousXErrorHandler = nullptr;
+
+int IgnoreWakeUpToClosedWindow(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
+}
+
+void InstallXErrorHandler() {
+    static bool installed = false;
+    if (installed) return;
+    // The libX11 that SDL uses; looked up rather than linked, as SDL itself does. Without it
+    // (no X11 on the machine) there is nothing to guard.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    auto set = x11 ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x11, "XSetErrorHandler")) : nullptr;
+    if (!set) return;
+    previousXErrorHandler = set(IgnoreWakeUpToClosedWindow);
+    installed = true;
+}
+
+long long RealtimeNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+}  // namespace
+
+CanvasPlacement PlaceCanvas(int windowWidth, int windowHeight) {
+    const int factor = std::min(windowWidth / kCanvasWidth, windowHeight / kCanvasHeight);
+    int width, height;
+    if (factor >= 1) {
+        width = factor * kCanvasWidth;
+        height = factor * kCanvasHeight;
+    } else if (windowWidth * kCanvasHeight <= windowHeight * kCanvasWidth) {
+        width = windowWidth;
+        height = windowWidth * kCanvasHeight / kCanvasWidth;
+    } else {
+        height = windowHeight;
+        width = windowHeight * kCanvasWidth / kCanvasHeight;
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height, factor >= 1};
+}
+
+SdlHost::SdlHost() {
+    // An ordinary window: let a desktop compositor keep compositing it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back when it shuts down, which
+    // is when the late error arrives.
+    InstallXErrorHandler();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    // On X11 draw into the window's own shared-memory framebuffer rather than through OpenGL: a GL
+    // context costs hundreds of milliseconds and a hundred megabytes, for a picture that changes
+    // a few rows at a time. (Drivers without a framebuffer of their own keep SDL's choice.)
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see or
+    // close would leave the program running for ever. Only an explicit choice gets them.
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw std::runtime_error("SDL: no display to open a window on");
+    }
+
+    // Open at the size of the usable desktop as well as maximised, so the window fills the screen
+    // even where no window manager acts on the maximise request.
+    SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    window_ = SDL_CreateWindow("", usable.x, usable.y, std::max(usable.w, 1), std::max(usable.h, 1),
+                               SDL_WINDOW_MAXIMIZED | SDL_WINDOW_RESIZABLE);
+    const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4) {
+        const std::string error = surface ? "the display is not a 32-bit display" : SDL_GetError();
+        Release();
+        throw std::runtime_error("SDL: " + error);
+    }
+    SDL_StartTextInput();
+    exitAfterFirstPresent_ = std::getenv("DRILLS_EXIT_AFTER_FIRST_PRESENT") != nullptr;
+}
+
+SdlHost::~SdlHost() { Release(); }
+
+void SdlHost::Release() {
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+void SdlHost::SetTitle(const std::string& cp932Title) {
+    SDL_SetWindowTitle(window_, ToUtf8(cp932Title).c_str());
+}
+
+void SdlHost::Poll(KeyQueue& keys, Canvas& canvas) {
+    if (DrainEvents(keys)) return;
+    if (canvas.dirty || repaintAll_) Present(canvas);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
+        HandleEvent(event, keys);
+        DrainEvents(keys);
+    }
+}
+
+void SdlHost::Pump(KeyQueue& keys) { DrainEvents(keys); }
+
+bool SdlHost::DrainEvents(KeyQueue& keys) {
+    bool keyArrived = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) keyArrived |= HandleEvent(event, keys);
+    return keyArrived;
+}
+
+bool SdlHost::HandleEvent(const SDL_Event& event, KeyQueue& keys) {
+    switch (event.type) {
+        case SDL_QUIT: throw WindowClosed{};
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: throw WindowClosed{};
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: repaintAll_ = true; break;
+                default: break;
+            }
+            return false;
+        case SDL_TEXTINPUT: {
+            // Printable ASCII as the keyboard layout types it; a committed input-method text is
+            // not a key of the drills.
+            const unsigned char first = static_cast<unsigned char>(event.text.text[0]);
+            if (first < 0x20 || first > 0x7E || event.text.text[1] != '\0') return false;
+            keys.Push(first);
+            return true;
+        }
+        case SDL_KEYDOWN: {
+            if (const int n = FunctionKeyNumber(event.key.keysym.sym)) {
+                keys.PushFunctionKey(n);
+                return true;
+            }
+            if (const int code = KeyCode(event.key.keysym)) {
+                keys.Push(static_cast<unsigned char>(code));
+                return true;
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+void SdlHost::Present(Canvas& canvas) {
+    canvas.Composite(frame_);
+    canvas.dirty = false;
+    // Polling loops redraw the same picture (the answer line's cursor is drawn and erased on every
+    // pass), and a key changes a few rows: only the rows that differ are drawn.
+    int first = 0, last = kCanvasHeight - 1;
+    if (!repaintAll_) {
+        auto rowEqual = [&](int y) {
+            const size_t at = size_t(y) * kCanvasWidth;
+            return std::memcmp(frame_.data() + at, shown_.data() + at, kCanvasWidth) == 0;
+        };
+        while (first <= last && rowEqual(first)) ++first;
+        if (first > last) return;
+        while (rowEqual(last)) --last;
+    }
+    frame_.swap(shown_);
+    Draw(first, last);
+    if (exitAfterFirstPresent_) {
+        std::fprintf(stderr, "first frame presented at %lld ns\n", RealtimeNanoseconds());
+        throw WindowClosed{};
+    }
+}
+
+void SdlHost::Draw(int firstRow, int lastRow) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    const std::array<uint32_t, 16> colours = MapPalette(surface->format);
+    const CanvasPlacement place = PlaceCanvas(surface->w, surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (repaintAll_) {
+        SDL_FillRect(surface, nullptr, colours[0]);
+        firstRow = 0;
+        lastRow = kCanvasHeight - 1;
+    }
+    SDL_Rect changed{place.x, place.y, place.width, place.height};
+    if (place.wholeFactor) {
+        // Whole factors keep every canvas pixel a crisp square.
+        const int factor = place.width / kCanvasWidth;
+        ExpandRows(shown_, firstRow, lastRow, colours, surface->pixels, surface->pitch, place.x, place.y, factor);
+        changed.y = place.y + firstRow * factor;
+        changed.h = (lastRow - firstRow + 1) * factor;
+    } else {
+        // A window too small for the canvas shrinks it smoothly, so that one-pixel lines (fraction
+        // bars, box borders) do not drop out.
+        shrunk_.resize(size_t(kCanvasWidth) * kCanvasHeight);
+        ExpandRows(shown_, 0, kCanvasHeight - 1, colours, shrunk_.data(), kCanvasWidth * 4, 0, 0, 1);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(shrunk_.data(), kCanvasWidth, kCanvasHeight, 32,
+                                                                 kCanvasWidth * 4, surface->format->format);
+        if (source) {
+            SDL_SoftStretchLinear(source, nullptr, surface, &changed);
+            SDL_FreeSurface(source);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (repaintAll_)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    repaintAll_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Runs key_echo in a real window on a private Xvfb server, types real keys with xdotool, checks
+# the codes the program received and the pixels its window shows, then closes the window the way
+# a window manager's close button does and expects exit status 0 within a second.
+#
+# Usage: real_window_test.sh KEY_ECHO [SCREEN_SIZE [SCREENSHOT.png]]
+# SCREEN_SIZE defaults to 2600x1500, where the canvas is shown at twice its size with bars;
+# SCREENSHOT.png keeps the checked screenshot.
+set -euo pipefail
+
+key_echo=$1
+screen=${2:-2600x1500}
+screenshot=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb xdotool xwd python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+  if [ -n "$app" ]; then kill -KILL "$app" 2>/dev/null || true; fi  # only left running on failure
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- key_echo log:"; cat "$work/log" 2>/dev/null || true
+  echo "--- key_echo stderr:"; cat "$work/stderr" 2>/dev/null || true
+  echo "--- Xvfb on ${DISPLAY:-?}:"; cat "$work/xvfb.log" 2>/dev/null || true
+  exit 1
+}
+
+# Xvfb picks a free display itself and names it on fd 3 once it accepts clients, so parallel
+# tests never collide.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.025; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+"$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
+app=$!
+window=""
+for _ in $(seq 400); do
+  kill -0 "$app" 2>/dev/null || fail "key_echo ended before its window appeared"
+  window=$(xdotool search --onlyvisible --name '^key_echo' 2>/dev/null | head -1) || true
+  [ -n "$window" ] && break
+  sleep 0.025
+done
+[ -n "$window" ] || fail "no key_echo window appeared"
+xdotool windowfocus --sync "$window"
+for _ in $(seq 200); do grep -q '^ready' "$work/log" 2>/dev/null && break; sleep 0.025; done
+
+# Printable keys arrive as text input, the others as key codes; F1 and F3 type their bound texts.
+# Key repeat is off while typing, so that a slow moment cannot turn a tap into two keys.
+python3 "$here/x11.py" autorepeat off
+xdotool type --delay 30 'aZ7 +'
+xdotool key --delay 30 F1 F3 Escape ctrl+l BackSpace Return KP_Enter Delete Right Left Up Down
+expected="97 90 55 32 43 92 33 12 12 8 13 13 127 28 29 30 31"
+count=$(wc -w <<<"$expected")
+
+received=""
+for _ in $(seq 200); do
+  received=$(grep '^key ' "$work/log" | cut -d' ' -f2 | xargs || true)
+  [ "$(wc -w <<<"$received")" -ge "$count" ] && break
+  sleep 0.025
+done
+[ "$received" = "$expected" ] || fail "key codes: received '$received', expected '$expected'"
+
+# Holding a key repeats it.
+python3 "$here/x11.py" autorepeat on
+xdotool keydown BackSpace; sleep 1.2; xdotool keyup BackSpace
+sleep 0.2
+repeats=$(grep -c '^key 8$' "$work/log" || true)
+[ "$repeats" -ge 3 ] || fail "holding BackSpace gave $((repeats - 1)) codes, expected repeats"
+
+# The picture: retried briefly, since the last present follows the last logged key.
+checked=""
+for _ in $(seq 20); do
+  xwd -silent -id "$window" -out "$work/shot.xwd"
+  if python3 "$here/x11.py" check "$work/shot.xwd" "$work/log" $screenshot >"$work/check"; then
+    checked=yes
+    break
+  fi
+  sleep 0.05
+done
+[ -n "$checked" ] || fail "screenshot: $(cat "$work/check")"
+
+python3 "$here/x11.py" close "$window"
+for _ in $(seq 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.025; done
+kill -0 "$app" 2>/dev/null && fail "key_echo still running a second after its window was closed"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "key_echo exited with status $status"
+echo "real window test passed on a $screen screen"

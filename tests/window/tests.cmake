@@ -1,0 +1,19 @@
+# The window host: unit tests under SDL's dummy driver, and a real window under Xvfb typed into
+# with xdotool (tests/window/real_window_test.sh).
+set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# SDL and the X libraries it loads keep a few allocations for the life of the process.
+set(WINDOW_TEST_ENV "LSAN_OPTIONS=suppressions=${WINDOW_TEST_DIR}/lsan.supp:print_suppressions=0")
+
+add_executable(key_echo ${WINDOW_TEST_DIR}/key_echo.cpp)
+target_link_libraries(key_echo PRIVATE platform_sdl)
+
+add_executable(window_tests ${WINDOW_TEST_DIR}/SdlHostTest.cpp)
+target_link_libraries(window_tests PRIVATE platform_sdl GTest::gtest GTest::gtest_main)
+gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${WINDOW_TEST_ENV}")
+
+# A screen that takes the canvas at twice its size, and one too small for it, where it is shrunk.
+add_test(NAME real_window COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 2600x1500)
+add_test(NAME real_window_small_screen COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1024x600)
+set_tests_properties(real_window real_window_small_screen PROPERTIES
+  TIMEOUT 60 SKIP_RETURN_CODE 77 ENVIRONMENT "${WINDOW_TEST_ENV}")
