@@ -33,12 +33,13 @@ void Drill::DrawAnswerGlyph(AnswerLineGlyph& glyph) {
     if (glyph.stacked) {
         DrawStackedFraction();
         // From a raised first character above to the denominator below; a point or an
-        // overline may reach past the bar's ends, a waiting big root sign further still.
+        // overline may reach past the bar's ends, a waiting big root sign further still: up
+        // from the numerator, down from the denominator.
         const bool bigRoot = glyph.nroot == 22;
         glyph.left = x - 4;
         glyph.top = y - (bigRoot ? 36 : 16);
         glyph.right = std::max(XT, x + 16) + (bigRoot ? 16 : 8);
-        glyph.bottom = y + 31;
+        glyph.bottom = y + (bigRoot ? 38 : 31);
         return;
     }
 

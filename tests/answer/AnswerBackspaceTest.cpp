@@ -32,6 +32,7 @@ TEST_F(AnswerBackspaceTest, TakingEverythingBackLeavesTheLineAsItWas) {
         "{F1}4{Enter}3{Enter}7{BS}{BS}",
         "!{F1}2{Enter}{Enter}3{Enter}{BS}{BS}",
         "#{F1}25{Enter}3{Enter}{BS}{BS}",
+        "{F1}{F2}#3{Enter}4{Enter}{BS}",  // a waiting big root drawn in the denominator reaches far below
         "{F1}12{Enter}3{BS}{BS}{BS}{BS}{BS}",
         "{F1}{F3}2{BS}{BS}{BS}",
         "{F1}#{BS}{BS}",
