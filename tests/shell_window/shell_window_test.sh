@@ -12,36 +12,9 @@ title=$2
 here=$(cd "$(dirname "$0")" && pwd)
 x11="$here/../window/x11.py"
 
-for tool in Xvfb xdotool xwd python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-  # Each step tolerates failure so that Xvfb is always stopped, even after an early exit.
-  if [ -n "$app" ]; then kill -KILL "$app" 2>/dev/null || true; fi  # only left running on failure
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  if [ -n "${KEEP_WORK:-}" ]; then echo "work dir: $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- program stderr:"; cat "$work/stderr" 2>/dev/null || true
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.025; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+source "$here/../window/xvfb_session.sh"
+fail_details() { echo "--- program stderr:"; cat "$work/stderr" 2>/dev/null || true; }
+start_xvfb 1600x900
 
 # Starts the program and waits for its titled window; sets app and window.
 start() {
@@ -72,7 +45,7 @@ expect_exit_0() {
 # True when the window shows something on the answer line and no error message.
 at_answer_line() {
   xwd -silent -id "$window" -out "$work/shot.xwd"
-  PYTHONDONTWRITEBYTECODE=1 python3 - "$x11" "$work/shot.xwd" <<'PY'
+  python3 - "$x11" "$work/shot.xwd" <<'PY'
 import os, sys
 sys.path.insert(0, os.path.dirname(sys.argv[1]))
 from x11 import read_xwd, place_canvas
@@ -101,6 +74,6 @@ for _ in $(seq 40); do
 done
 [ -n "$shown" ] || fail "the answer line of problem 1 did not appear"
 kill -0 "$app" 2>/dev/null || fail "the program ended at the answer line"
-PYTHONDONTWRITEBYTECODE=1 python3 "$x11" close "$window"
+python3 "$x11" close "$window"
 expect_exit_0 "closing the window at the answer line"
 echo "shell real window test passed"

@@ -13,39 +13,12 @@ screen=${2:-2600x1500}
 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool xwd python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-  if [ -n "$app" ]; then kill -KILL "$app" 2>/dev/null || true; fi  # only left running on failure
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
+source "$here/xvfb_session.sh"
+fail_details() {
   echo "--- key_echo log:"; cat "$work/log" 2>/dev/null || true
   echo "--- key_echo stderr:"; cat "$work/stderr" 2>/dev/null || true
-  echo "--- Xvfb on ${DISPLAY:-?}:"; cat "$work/xvfb.log" 2>/dev/null || true
-  exit 1
 }
-
-# Xvfb picks a free display itself and names it on fd 3 once it accepts clients, so parallel
-# tests never collide.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.025; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb "$screen"
 
 "$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
 app=$!
