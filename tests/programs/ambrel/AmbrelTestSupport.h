@@ -115,6 +115,25 @@ protected:
         if (stage == 3) a.ShowStage3();
     }
 
+    // Exercise frames drawn: filled boxes from x 48, and with the given right, top and bottom
+    // edges where those are not 0.
+    long FramesDrawn(float right = 0, float top = 0, float bottom = 0) const {
+        return std::count_if(calls.begin(), calls.end(), [=](const platform::DrawCall& d) {
+            return d.kind == platform::DrawCall::Line && d.shape == platform::Shape::FilledBox && d.x1 == 48 &&
+                   (right == 0 || d.x2 == right) && (top == 0 || d.y1 == top) && (bottom == 0 || d.y2 == bottom);
+        });
+    }
+
+    // The texts of an operand set's column: T$(b+4) and T$(b+5) the two rows, T$(b+6) the result.
+    ::testing::AssertionResult ColumnTextsAre(int b, const std::string& first, const std::string& second,
+                                              const std::string& result) const {
+        if (a.T_s[b + 4] == first && a.T_s[b + 5] == second && a.T_s[b + 6] == result)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "column \"" << a.T_s[b + 4] << "\", \"" << a.T_s[b + 5] << "\", \""
+                                             << a.T_s[b + 6] << "\"; expected \"" << first << "\", \"" << second
+                                             << "\", \"" << result << "\"";
+    }
+
     // The rule of stage 2's column whose label stands at (x, y): under both numbers, in colour 15.
     void ExpectColumnRule(float x, float y) const {
         const auto rule = std::find_if(calls.begin(), calls.end(),

@@ -139,10 +139,7 @@ TEST_F(AmbrelTest, RepeatGuardRedrawsSetOneWhileItsFirstOperandRepeats) {
         EXPECT_EQ(a.T[1], 2.3f);
         EXPECT_EQ(a.T[2], 1.2f);
         EXPECT_EQ(a.FMAESU, 2.3f);
-        const auto frames = std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
-            return d.kind == DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48;
-        });
-        EXPECT_EQ(frames, 1);
+        EXPECT_EQ(FramesDrawn(), 1);
     }
 }
 
@@ -203,9 +200,8 @@ TEST_F(AmbrelTest, EverySumOfEveryOperandPairIsItsExactDecimal) {
                 ASSERT_EQ(a.T_s[b + 2], Bracketed(t2));
                 ASSERT_EQ(a.T_s[b + 3], Bracketed(sum));
                 const bool swap = d.largerFirst && std::abs(t1) < std::abs(t2);
-                ASSERT_EQ(a.T_s[b + 4], Decimal(std::abs(swap ? t2 : t1)));
-                ASSERT_EQ(a.T_s[b + 5], Decimal(std::abs(swap ? t1 : t2)));
-                ASSERT_EQ(a.T_s[b + 6], Decimal(std::abs(sum)));
+                ASSERT_TRUE(ColumnTextsAre(b, Decimal(std::abs(swap ? t2 : t1)), Decimal(std::abs(swap ? t1 : t2)),
+                                           Decimal(std::abs(sum))));
             }
         }
     }

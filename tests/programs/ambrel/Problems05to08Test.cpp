@@ -27,11 +27,6 @@ struct AmbrelProblems5To8Test : AmbrelFixture {
     void InjectRaw(int problem, const std::vector<float>& raws) {
         InjectRawDraws(raws, [problem](size_t draw) { return DrawBounds(problem, static_cast<int>(draw)); });
     }
-    long FramesDrawn(float right) {
-        return std::count_if(calls.begin(), calls.end(), [right](const DrawCall& d) {
-            return d.kind == DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48 && d.x2 == right;
-        });
-    }
 };
 
 // Problem p shows set p - 5: its label, frame and column.
@@ -286,9 +281,8 @@ TEST_F(AmbrelProblems5To8Test, EverySumOfEveryOperandPairIsItsExactDecimal) {
                 ASSERT_EQ(a.T_s[b + 2], Bracketed(t2));
                 ASSERT_EQ(a.T_s[b + 3], Bracketed(sum));
                 const bool swap = d.largerFirst && std::abs(t1) < std::abs(t2);
-                ASSERT_EQ(a.T_s[b + 4], Decimal(std::abs(swap ? t2 : t1)));
-                ASSERT_EQ(a.T_s[b + 5], Decimal(std::abs(swap ? t1 : t2)));
-                ASSERT_EQ(a.T_s[b + 6], Decimal(std::abs(sum)));
+                ASSERT_TRUE(ColumnTextsAre(b, Decimal(std::abs(swap ? t2 : t1)), Decimal(std::abs(swap ? t1 : t2)),
+                                           Decimal(std::abs(sum))));
             }
         }
     }

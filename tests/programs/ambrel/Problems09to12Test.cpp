@@ -194,10 +194,7 @@ TEST_F(AmbrelSubtractionTest, RepeatGuardRedrawsSetOneWhileItsFirstOperandRepeat
         EXPECT_EQ(a.T[1], 2.2f);
         EXPECT_EQ(a.T[2], 1.2f);
         EXPECT_EQ(a.FMAESU, 2.2f);
-        const auto frames = std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
-            return d.kind == DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48;
-        });
-        EXPECT_EQ(frames, 1);
+        EXPECT_EQ(FramesDrawn(), 1);
     }
     // A first operand kept by an addition problem is guarded against too: 2.1 from a raw 20.
     a.FMAESU = 2.1f;
@@ -257,9 +254,7 @@ TEST_F(AmbrelSubtractionTest, EveryResultOfEveryOperandPairIsItsExactDecimal) {
                 ASSERT_TRUE(Accepts(Decimal(sum)));
                 ASSERT_EQ(a.T_s[b + 1], Decimal(t1));
                 ASSERT_EQ(a.T_s[b + 2], Decimal(t2));
-                ASSERT_EQ(a.T_s[b + 4], Decimal(std::abs(t1)));
-                ASSERT_EQ(a.T_s[b + 5], Decimal(std::abs(t2)));
-                ASSERT_EQ(a.T_s[b + 6], Decimal(std::abs(sum)));
+                ASSERT_TRUE(ColumnTextsAre(b, Decimal(std::abs(t1)), Decimal(std::abs(t2)), Decimal(std::abs(sum))));
             }
         }
     }

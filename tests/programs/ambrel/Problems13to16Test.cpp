@@ -47,12 +47,6 @@ struct AmbrelProblems13To16Test : AmbrelFixture {
     void InjectRaw(const std::vector<float>& raws) {
         InjectRawDraws(raws, [](size_t draw) { return kDraws[draw]; });
     }
-    long FramesDrawn() {
-        return std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
-            return d.kind == DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48 && d.y1 == 59 && d.x2 == 304 &&
-                   d.y2 == 103;
-        });
-    }
     // Where the stage drew its first glyph.
     Row FirstGlyph() {
         for (const DrawCall& d : calls)
@@ -165,7 +159,7 @@ TEST_F(AmbrelProblems13To16Test, ShowCheckAndExplainTheirOwnSet) {
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(a.IM, c.problem);
         EXPECT_EQ(a.FMAESU, a.T[1]);
-        EXPECT_EQ(FramesDrawn(), 1);
+        EXPECT_EQ(FramesDrawn(304, 59, 103), 1);
         EXPECT_EQ(RowAt(calls, 72, 15), (Row{64, "右の計算をしなさい。"}));
         EXPECT_EQ(RowAt(calls, 99, 15), (Row{672, c.exercise}));
 
@@ -239,7 +233,7 @@ TEST_F(AmbrelProblems13To16Test, RedrawSetOneWhileItsFirstOperandRepeats) {
         EXPECT_EQ(a.T[1], 1.24f);
         EXPECT_EQ(a.T[2], 1.6f);
         EXPECT_EQ(a.FMAESU, 1.24f);
-        EXPECT_EQ(FramesDrawn(), 1);
+        EXPECT_EQ(FramesDrawn(304, 59, 103), 1);
 
         // 1.21 is drawn from 120 and from 121: both redraw, twice in a row.
         a.FMAESU = 1.21f;
@@ -307,9 +301,7 @@ TEST_F(AmbrelProblems13To16Test, EveryResultOfEveryOperandPairIsItsExactDecimal)
                 ASSERT_EQ(a.T_s[b + 1], Decimal(t1));
                 ASSERT_EQ(a.T_s[b + 2], Decimal(t2));
                 ASSERT_EQ(a.T_s[b + 3], (sum > 0 ? "+" : "") + Decimal(sum));
-                ASSERT_EQ(a.T_s[b + 4], Decimal(std::abs(t1)));
-                ASSERT_EQ(a.T_s[b + 5], Decimal(std::abs(t2)));
-                ASSERT_EQ(a.T_s[b + 6], Decimal(std::abs(sum)));
+                ASSERT_TRUE(ColumnTextsAre(b, Decimal(std::abs(t1)), Decimal(std::abs(t2)), Decimal(std::abs(sum))));
                 ASSERT_EQ(a.SKAI_s, (sum > 0 ? "+" : "") + Decimal(sum));
                 ASSERT_EQ(a.TKAI1_s, Decimal(sum));
                 ASSERT_TRUE(Accepts(Decimal(sum)));
