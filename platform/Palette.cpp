@@ -5,28 +5,29 @@
 
 namespace platform {
 
-// 0-7 follow the classic digital order (black, blue, red, magenta, green, cyan, yellow, white),
-// 8-15 are their variants. The tones are pinned by the text-on-fill pairs the drills draw:
-// the fills 2, 3, 4, 5 and 10 sit just above the luminance that still reads on black, and the
-// texts drawn over them (7, 9, 13, 15) are near-white, so both sides reach a contrast of 4.5.
-// Colour 5 is text on 0 and on 8 and a fill under 13; that chain leaves 8 no room above black.
+// 0-7 follow the classic digital order (black, blue, red, magenta, green, cyan, yellow, grey),
+// 8-15 are their variants. The explanations tell their steps apart by colour, so the text colours
+// (5, 7, 9, 11, 13, 15) are far apart in hue and all light enough to read on black. The fills
+// under texts (2, 3, 4, 5, 8, 10) are dark enough for those texts to read on them; 5 is both, so
+// it sits between: light enough on black and on 8, dark enough under 13. That leaves 8 only room
+// for a dark navy, still clearly not the black background.
 const std::array<Rgb, 16> kPalette = {{
     {0, 0, 0},        // 0 black
-    {100, 100, 255},  // 1 blue
-    {236, 0, 0},      // 2 red
-    {207, 0, 207},    // 3 magenta
-    {0, 137, 0},      // 4 green
-    {0, 131, 131},    // 5 cyan (teal)
-    {230, 200, 0},    // 6 yellow
-    {255, 255, 255},  // 7 white
-    {0, 0, 0},        // 8 dark: the badge and box fill under 5 and 7
-    {247, 255, 255},  // 9 pale blue
-    {224, 45, 0},     // 10 orange red
-    {255, 128, 255},  // 11 light magenta
-    {96, 255, 96},    // 12 light green
-    {255, 255, 228},  // 13 ivory
-    {255, 255, 128},  // 14 light yellow
-    {255, 255, 255},  // 15 bright white
+    {80, 110, 255},   // 1 blue
+    {160, 0, 0},      // 2 red
+    {200, 0, 200},    // 3 magenta
+    {0, 100, 0},      // 4 green
+    {0, 140, 140},    // 5 teal
+    {200, 170, 0},    // 6 yellow
+    {190, 190, 190},  // 7 light grey
+    {40, 40, 96},     // 8 navy: the badge and box fill under 5 and 7
+    {140, 180, 255},  // 9 light blue
+    {190, 60, 0},     // 10 orange red
+    {255, 130, 255},  // 11 light magenta
+    {110, 230, 110},  // 12 light green
+    {80, 255, 255},   // 13 light cyan
+    {255, 255, 120},  // 14 light yellow
+    {255, 255, 255},  // 15 white
 }};
 
 namespace {
@@ -46,6 +47,13 @@ double ContrastRatio(int colourA, int colourB) {
     const double a = Luminance(kPalette[colourA & 15]);
     const double b = Luminance(kPalette[colourB & 15]);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double RgbDistance(int colourA, int colourB) {
+    const Rgb& a = kPalette[colourA & 15];
+    const Rgb& b = kPalette[colourB & 15];
+    const double dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
 }  // namespace platform

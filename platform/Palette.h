@@ -13,5 +13,7 @@ extern const std::array<Rgb, 16> kPalette;
 
 // WCAG contrast ratio between two palette colours (1 to 21).
 double ContrastRatio(int colourA, int colourB);
+// Euclidean distance of two palette colours in RGB (0 to 441.7).
+double RgbDistance(int colourA, int colourB);
 
 }  // namespace platform

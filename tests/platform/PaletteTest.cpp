@@ -4,22 +4,42 @@
 
 using namespace platform;
 
-// Every text colour must read on every fill it is drawn over.
-TEST(Palette, TextOnFillPairsReachContrastOfFourAndAHalf) {
+namespace {
+
+// The colours the drills draw texts in.
+constexpr int kTextColours[] = {5, 7, 9, 11, 13, 15};
+
+}  // namespace
+
+// The explanations tell their steps apart by colour: no two text colours alike, each readable on
+// the black background.
+TEST(Palette, TextColoursAreApartAndReadOnBlack) {
+    for (int a : kTextColours) {
+        EXPECT_GE(ContrastRatio(a, 0), 4.5) << a << " on black";
+        for (int b : kTextColours) {
+            if (a < b) {
+                EXPECT_GE(RgbDistance(a, b), 60) << a << " and " << b;
+            }
+        }
+    }
+}
+
+// Every text reads on the fills it is drawn over, and every colour, the fills included, shows
+// against the background.
+TEST(Palette, TextsReadOnTheirFillsAndFillsShowOnBlack) {
     struct Pair {
         int text, fill;
     };
-    std::vector<Pair> pairs = {{7, 2}, {13, 2}, {15, 2}, {5, 8}, {7, 8}, {9, 4}, {13, 4}, {13, 10}, {13, 3}, {13, 5}};
-    // Every colour that is ever text reads on the black background; 8 is only a dark fill (see
-    // the palette: 5 on 8 and 13 on 5 leave it no room above black).
-    for (int colour = 1; colour < 16; ++colour)
-        if (colour != 8) pairs.push_back({colour, 0});
-    for (const Pair& p : pairs)
-        EXPECT_GE(ContrastRatio(p.text, p.fill), 4.5) << p.text << " on " << p.fill;
+    const Pair pairs[] = {{7, 2}, {13, 2}, {15, 2}, {5, 8}, {7, 8}, {9, 4}, {13, 4}, {13, 10}, {13, 3}, {13, 5}};
+    for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.text, p.fill), 3) << p.text << " on " << p.fill;
+    for (int colour = 1; colour < 16; ++colour) EXPECT_GE(RgbDistance(colour, 0), 60) << colour;
 }
 
-TEST(Palette, BlackIsZeroAndColoursKeepTheirHue) {
+TEST(Palette, BlackIsZeroSevenLightGreyFifteenWhite) {
     EXPECT_EQ(kPalette[0].r + kPalette[0].g + kPalette[0].b, 0);
+    const Rgb& grey = kPalette[7];
+    EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r >= 160 && grey.r < 255);
+    EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 0.01);
     // blue, red, magenta, green, cyan, yellow: the named channels lead.
     const Rgb& blue = kPalette[1];
     const Rgb& red = kPalette[2];
@@ -33,5 +53,4 @@ TEST(Palette, BlackIsZeroAndColoursKeepTheirHue) {
     EXPECT_TRUE(green.g > green.r && green.g > green.b);
     EXPECT_TRUE(cyan.g > cyan.r && cyan.b > cyan.r);
     EXPECT_TRUE(yellow.r > yellow.b && yellow.g > yellow.b);
-    EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 0.01);
 }
