@@ -18,13 +18,13 @@ namespace {
 // A practice screen's worth of drawing: a frame, a row of boxes, lines of Japanese text, and on
 // the text layer a run counter and a line of text (the drills use the text layer that lightly).
 void DrawBusyScreen(Canvas& canvas, int colour) {
-    canvas.Line(0, 0, 1279, 719, colour, Shape::FilledBox);
-    canvas.Line(16, 54, 1263, 703, 15, Shape::Box);
+    canvas.Line(0, 0, kCanvasWidth - 1, kCanvasHeight - 1, colour, Shape::FilledBox);
+    canvas.Line(16, 54, kCanvasWidth - 17, kCanvasHeight - 17, 15, Shape::Box);
     for (int i = 0; i < 10; ++i) canvas.Line(40 + i * 120, 100, 140 + i * 120, 160, i + 2, Shape::FilledBox);
     for (int i = 0; i < 8; ++i) canvas.Symbol(40, 200 + 40 * i, 2, 2, 13, J("次の計算をしなさい。（－３）＋（＋５）"));
     canvas.Locate(150, 1);
     canvas.PrintUsing("##", 12);
-    canvas.Locate(0, 44);
+    canvas.Locate(0, kTextRows - 1);
     canvas.Print(std::string(kTextColumns - 1, 'A'));
 }
 

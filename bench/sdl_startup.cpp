@@ -32,7 +32,7 @@ int main() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     const double init = Since(mark);
-    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_Rect usable{0, 0, 1280, 680};
     SDL_GetDisplayUsableBounds(0, &usable);
     SDL_Window* window = SDL_CreateWindow("", usable.x, usable.y, std::max(usable.w, 1), std::max(usable.h, 1),
                                           SDL_WINDOW_MAXIMIZED | SDL_WINDOW_RESIZABLE);

@@ -321,6 +321,7 @@ void Canvas::PrintUsing(const std::string& format, float value) {
 
 int Canvas::At(int x, int y) const {
     if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return 0;
+    if (y >= kTextRows * 16) return pixels_[y * kCanvasWidth + x];
     int column = x / 8;
     const Cell* line = &cells_[(y / 16) * kTextColumns];
     if (line[column].trail == kRightHalf && column > 0) --column;

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing surface: 1280x720 palette indices with a text layer of 8x16 cells on top.
+// The drawing surface: 1280x680 palette indices with a text layer of 8x16 cells on top.
 // Coordinates are floats rounded to the nearest pixel; everything is clipped at the edges.
 #include <array>
 #include <cstdint>
@@ -10,9 +10,9 @@
 namespace platform {
 
 constexpr int kCanvasWidth = 1280;
-constexpr int kCanvasHeight = 720;
+constexpr int kCanvasHeight = 680;
 constexpr int kTextColumns = kCanvasWidth / 8;
-constexpr int kTextRows = kCanvasHeight / 16;
+constexpr int kTextRows = kCanvasHeight / 16;  // whole rows; the last 8 pixels have none
 
 constexpr int kSolid = -1;   // line style
 constexpr int kDotted = 2;   // line style

@@ -16,7 +16,7 @@ union SDL_Event;
 
 namespace platform {
 
-// Where the 1280x720 canvas goes in a window of the given drawable size: centred, aspect kept,
+// Where the 1280x680 canvas goes in a window of the given drawable size: centred, aspect kept,
 // by the largest whole factor that fits, or shrunk by a fraction when even factor 1 does not fit.
 struct CanvasPlacement {
     int x, y, width, height;

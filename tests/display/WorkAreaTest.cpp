@@ -33,13 +33,13 @@ TEST_F(WorkArea, ProblemNumberBadgeAndExerciseFrame) {
 }
 
 TEST_F(WorkArea, ClearKeepsTheHeaderBand) {
-    drill.LINE(0, 0, 1279, 719, 6, Shape::FilledBox);
+    drill.LINE(0, 0, 1279, 679, 6, Shape::FilledBox);
     drill.ClearWorkArea();
     drill.ClearWorkArea();
     for (int x : {0, 640, 1279}) {
         EXPECT_EQ(drill.canvas.At(x, 53), 6);
         EXPECT_EQ(drill.canvas.At(x, 54), 0);
-        EXPECT_EQ(drill.canvas.At(x, 719), 0);
+        EXPECT_EQ(drill.canvas.At(x, 679), 0);
     }
 }
 

@@ -43,6 +43,14 @@ TEST(Canvas, DrawingPastTheEdgesIsClipped) {
     canvas.Print(J("①①①"));
     EXPECT_EQ(canvas.At(-1, 0), 0);
     EXPECT_EQ(canvas.At(kCanvasWidth, 0), 0);
+
+    // The text layer has whole rows only; below the last one the pixels show as drawn.
+    Canvas bottom;
+    bottom.Line(0, 0, 1600, 900, 3, Shape::FilledBox);
+    bottom.Locate(0, kTextRows - 1);
+    bottom.Print(J("①"));
+    EXPECT_EQ(kTextRows * 16 + 8, kCanvasHeight);
+    EXPECT_EQ(Count(bottom, 3, 0, kTextRows * 16, 15, kCanvasHeight - 1), 128);
 }
 
 TEST(Canvas, CoordinatesRoundToTheNearestPixel) {

@@ -28,7 +28,7 @@ struct Box {
 // show wherever they are looked at.
 constexpr Box kBoxes[] = {
     {0, 0, 159, 89, 4},         // top left, touching the canvas edges
-    {1120, 630, 1279, 719, 2},  // bottom right, touching the canvas edges
+    {1120, 590, 1279, 679, 2},  // bottom right, touching the canvas edges
     {600, 300, 679, 379, 13},   // middle
     {1000, 60, 1099, 159, 9},   // top right
 };
@@ -76,7 +76,7 @@ void WriteProbes(std::ofstream& log, const Canvas& canvas) {
         log << "key " << code << std::endl;
         rt.LINE(200, 560, 1000, 620, 0, Shape::FilledBox);
         rt.SYMBOL(240, 560, 2, 2, 14, J("コード") + STR(float(code)));
-        rt.LOCATE(20 + count % 12 * 5, 40 + count / 12 % 4);
+        rt.LOCATE(20 + count % 12 * 5, 37 + count / 12 % 4);
         rt.PRINT(STR(float(code)));
     }
 }

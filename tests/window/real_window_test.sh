@@ -3,14 +3,16 @@
 # the codes the program received and the pixels its window shows, then closes the window the way
 # a window manager's close button does and expects exit status 0 within a second.
 #
-# Usage: real_window_test.sh KEY_ECHO [SCREEN_SIZE [SCREENSHOT.png]]
-# SCREEN_SIZE defaults to 2600x1500, where the canvas is shown at twice its size with bars;
-# SCREENSHOT.png keeps the checked screenshot.
+# Usage: real_window_test.sh KEY_ECHO SCREEN_SIZE SCALE [WORK_AREA]
+# SCALE is the whole factor the canvas must be shown at, or "shrunk"; WORK_AREA ("X Y W H") is
+# what the desktop leaves for the window, as a panel and a title bar would. With KEEP_WORK set the
+# work folder stays, the checked screenshot in it as PNG.
 set -euo pipefail
 
 key_echo=$1
-screen=${2:-2600x1500}
-screenshot=${3:-}
+screen=$2
+scale=$3
+workarea=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/xvfb_session.sh"
@@ -19,6 +21,8 @@ fail_details() {
   echo "--- key_echo stderr:"; cat "$work/stderr" 2>/dev/null || true
 }
 start_xvfb "$screen"
+# shellcheck disable=SC2086  # four numbers
+[ -n "$workarea" ] && python3 "$here/x11.py" workarea $workarea
 
 "$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
 app=$!
@@ -60,7 +64,7 @@ repeats=$(grep -c '^key 8$' "$work/log" || true)
 checked=""
 for _ in $(seq 20); do
   xwd -silent -id "$window" -out "$work/shot.xwd"
-  if python3 "$here/x11.py" check "$work/shot.xwd" "$work/log" $screenshot >"$work/check"; then
+  if python3 "$here/x11.py" check "$work/shot.xwd" "$work/log" "$scale" >"$work/check"; then
     checked=yes
     break
   fi
@@ -75,4 +79,4 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "key_echo exited with status $status"
-echo "real window test passed on a $screen screen"
+echo "real window test passed on a $screen screen${workarea:+ (work area $workarea)}, canvas $scale"

@@ -5,20 +5,23 @@
                                 (WM_DELETE_WINDOW; works without a window manager)
   x11.py autorepeat on|off      switch the server's key repeat (a loaded machine can otherwise
                                 repeat a key that is only tapped)
-  x11.py check SHOT.xwd LOG [OUT.png]
+  x11.py workarea X Y W H       set the desktop's work area (_NET_WORKAREA), as a desktop does
+                                that keeps room for a panel and title bars
+  x11.py check SHOT.xwd LOG SCALE
                                 check the screenshot of key_echo's window against the probes in its
-                                log: the canvas centred with black bars around; scaled by a whole
-                                factor, every probed canvas pixel exactly its colour in every screen
-                                pixel it covers; shrunk, the middles of the boxes their colours;
-                                optionally save the shot as PNG
+                                log: the canvas centred with black bars around, at SCALE (a whole
+                                factor, or "shrunk"); scaled by a whole factor, every probed canvas
+                                pixel exactly its colour in every screen pixel it covers; shrunk,
+                                the middles of the boxes their colours
 """
 import ctypes
 import ctypes.util
+import os
 import struct
 import sys
 import zlib
 
-CANVAS_W, CANVAS_H = 1280, 720
+CANVAS_W, CANVAS_H = 1280, 680
 
 
 def open_display():
@@ -64,6 +67,22 @@ def close_window(window_id):
     event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
     event.xclient.l[1] = 0  # CurrentTime
     x11.XSendEvent(display, window_id, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def set_workarea(x, y, w, h):
+    x11, display = open_display()
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    cardinal = 6  # XA_CARDINAL
+    values = (ctypes.c_long * 4)(x, y, w, h)  # format 32 items are longs in Xlib
+    x11.XChangeProperty(display, x11.XDefaultRootWindow(display), x11.XInternAtom(display, b"_NET_WORKAREA", 0),
+                        cardinal, 32, 0, values, 4)  # PropModeReplace
     x11.XFlush(display)
     x11.XCloseDisplay(display)
 
@@ -125,10 +144,10 @@ def place_canvas(width, height):
     return left, top, scale
 
 
-def check(shot, log, png=None):
+def check(shot, log, expected_scale):
     width, height, rgb = read_xwd(shot)
-    if png:
-        write_png(png, width, height, rgb)
+    if "KEEP_WORK" in os.environ:  # the shot as PNG beside it, to look at
+        write_png(shot.replace(".xwd", ".png"), width, height, rgb)
 
     def pixel(x, y):
         i = (y * width + x) * 3
@@ -137,6 +156,10 @@ def check(shot, log, png=None):
     left, top, w, h, scale = canvas_rect(width, height)
     whole = isinstance(scale, int)
     errors = []
+    shown = f"{scale}x" if whole else "shrunk"
+    expected = "shrunk" if expected_scale == "shrunk" else f"{expected_scale}x"
+    if shown != expected:
+        errors.append(f"a {width} x {height} window shows the canvas {shown}, expected {expected}")
     probes = [line.split()[1:] for line in open(log) if line.startswith("probe ")]
     if not probes:
         errors.append("the log holds no probes")
@@ -165,7 +188,9 @@ def main():
         close_window(int(sys.argv[2], 0))
     elif len(sys.argv) == 3 and sys.argv[1] == "autorepeat" and sys.argv[2] in ("on", "off"):
         set_autorepeat(sys.argv[2] == "on")
-    elif len(sys.argv) in (4, 5) and sys.argv[1] == "check":
+    elif len(sys.argv) == 6 and sys.argv[1] == "workarea":
+        set_workarea(*map(int, sys.argv[2:]))
+    elif len(sys.argv) == 5 and sys.argv[1] == "check":
         errors = check(*sys.argv[2:])
         for e in errors[:20]:
             print(e)
