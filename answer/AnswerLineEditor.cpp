@@ -46,11 +46,8 @@ Drill::EditorStep Drill::AnswerKeyLoop() {
         EraseAnswerArea(X, Y - 16, X + 960, Y + 54);
         FieldTextWiped = true;
     }
-    // The dot stays drawn while no key comes: the screen is only shown between polls, so
-    // erasing and redrawing it on every idle pass would change nothing but keep the host busy.
-    DrawCursorDot();
     do {
-        I_s = INKEY();
+        I_s = BlinkCursorForKey([this] { DrawCursorDot(); }, [this] { EraseCursorDot(); });
     } while (I_s.empty());
     if (IsKey(I_s, Keys::kClear)) {
         AINP_s = "";

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # CPU used while a program waits for a key, and its peak resident memory. key_echo waits the way
-# the answer line does: every pass draws the cursor dot, polls, and erases the dot when no key
-# came. CPU time comes from /proc/PID/stat (utime + stime, in clock ticks) and, finer, from
+# the answer line does, its cursor dot blinking on timed waits. CPU time comes from /proc/PID/stat (utime + stime, in clock ticks) and, finer, from
 # /proc/PID/schedstat (nanoseconds on the CPU); wake-ups from the voluntary context switches;
 # peak memory from VmHWM in /proc/PID/status.
 #

@@ -16,6 +16,7 @@ const std::map<std::string, ScriptKey>& NamedKeys() {
             {"Enter", {kKeyEnter, 0}}, {"Space", {kKeySpace, 0}}, {"BS", {kKeyBackspace, 0}},
             {"Del", {kKeyDelete, 0}},  {"Esc", {kKeyClear, 0}},   {"Left", {kKeyLeft, 0}},
             {"Right", {kKeyRight, 0}}, {"Up", {kKeyUp, 0}},       {"Down", {kKeyDown, 0}},
+            {"Wait", {ScriptKey::kNoKey, 0}},
         };
         for (int n = 1; n <= 12; ++n) k["F" + std::to_string(n)] = {0, n};
         return k;
@@ -55,16 +56,17 @@ void HeadlessHost::SetScript(const std::string& script) {
     next_ = 0;
 }
 
-void HeadlessHost::Poll(KeyQueue& keys, Canvas& canvas) {
+void HeadlessHost::Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) {
+    waitMs = timeoutMs;
     if (onWait) onWait(canvas);
     canvas.dirty = false;  // nothing to present to
     if (next_ >= script_.size()) throw KeysExhausted{};
     const ScriptKey& key = script_[next_++];
+    ++delivered;
     if (key.functionKey != 0)
         keys.PushFunctionKey(key.functionKey);
-    else
+    else if (key.code != ScriptKey::kNoKey)
         keys.Push(static_cast<unsigned char>(key.code));
-    ++delivered;
 }
 
 // Scripted keys arrive one per wait, never ahead of the program, so there is nothing pending to

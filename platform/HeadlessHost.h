@@ -1,9 +1,10 @@
 #pragma once
-// A host without a window: keys come from a script; when a wait finds the script used up, it
-// throws KeysExhausted, so every run ends deterministically.
+// A host without a window: keys come from a script, one per wait; when a wait finds the script
+// used up, it throws KeysExhausted, so every run ends deterministically. No wait takes any time:
+// a timed wait that should pass without a key is scripted as {Wait}.
 //
 // Script syntax: plain characters type themselves; {Enter} {Space} {BS} {Del} {Esc} {Left}
-// {Right} {Up} {Down} {F1}..{F12} name keys; {{ types "{".
+// {Right} {Up} {Down} {F1}..{F12} name keys; {Wait} lets one wait end with no key; {{ types "{".
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 namespace platform {
 
 struct ScriptKey {
-    int code = 0;          // byte code, when functionKey is 0
+    int code = 0;          // byte code, when functionKey is 0; kNoKey for {Wait}
     int functionKey = 0;   // 1 to 12
+    static constexpr int kNoKey = -1;
 };
 
 // Parses a key script; throws std::invalid_argument on an unknown {Name}.
@@ -24,11 +26,12 @@ class HeadlessHost : public Host {
 public:
     explicit HeadlessHost(const std::string& script = "");
     void SetScript(const std::string& script);
-    void Poll(KeyQueue& keys, Canvas& canvas) override;
+    void Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) override;
     void Pump(KeyQueue& keys) override;
     // Called at every wait, before the next scripted key is delivered (for per-key shots).
     std::function<void(const Canvas&)> onWait;
-    int delivered = 0;
+    int delivered = 0;  // script items used, {Wait} included
+    int waitMs = 0;     // the timeout of the wait in progress
 
 private:
     std::vector<ScriptKey> script_;

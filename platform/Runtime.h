@@ -54,9 +54,21 @@ public:
 
     // Keys. INKEY never blocks for long: with no key waiting it lets the host present and
     // service the window, then returns "" if still nothing came.
-    std::string INKEY() {
-        if (keys.Empty()) host.Poll(keys, canvas);
+    std::string INKEY() { return WaitKey(kIdlePollMs); }
+    // The next key, or "" when none came within timeoutMs.
+    std::string WaitKey(int timeoutMs) {
+        if (keys.Empty()) host.Poll(keys, canvas, timeoutMs);
         return keys.Pop();
+    }
+    // One blink of a cursor while waiting for a key: show draws it for one timed wait, hide erases
+    // it for the next. The key that came, the cursor left as it stood then; "" after a whole blink.
+    template <class Show, class Hide>
+    std::string BlinkCursorForKey(Show show, Hide hide) {
+        show();
+        std::string key = WaitKey(kCursorBlinkMs);
+        if (!key.empty()) return key;
+        hide();
+        return WaitKey(kCursorBlinkMs);
     }
     void KEY(int n, const std::string& text) { keys.Bind(n, text); }
     // Drops every key typed so far, including those still in the window's event queue.

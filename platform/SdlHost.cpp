@@ -20,11 +20,6 @@ namespace platform {
 
 namespace {
 
-// How long an empty poll sleeps in the event wait. Any event ends the sleep at once, so this only
-// sets how often a program that polls with no key waiting runs a pass of its loop; the answer
-// line's cursor is redrawn on every pass, and each redraw costs a composite and a comparison.
-constexpr int kIdleWaitMs = 200;
-
 // The palette in the pixel format of the window's surface.
 std::array<uint32_t, 16> MapPalette(const SDL_PixelFormat* format) {
     std::array<uint32_t, 16> mapped{};
@@ -170,13 +165,20 @@ void SdlHost::SetTitle(const std::string& cp932Title) {
     SDL_SetWindowTitle(window_, ToUtf8(cp932Title).c_str());
 }
 
-void SdlHost::Poll(KeyQueue& keys, Canvas& canvas) {
-    if (DrainEvents(keys)) return;
-    if (canvas.dirty || repaintAll_) Present(canvas);
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
-        HandleEvent(event, keys);
-        DrainEvents(keys);
+void SdlHost::Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) {
+    // Events that are no keys (the mouse, an expose) do not end the wait early, so a cursor's
+    // blink keeps its pace however the mouse moves.
+    const Uint64 deadline = SDL_GetTicks64() + Uint64(std::max(timeoutMs, 0));
+    for (;;) {
+        if (DrainEvents(keys)) return;
+        if (canvas.dirty || repaintAll_) Present(canvas);
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, int(deadline - now)) && HandleEvent(event, keys)) {
+            DrainEvents(keys);
+            return;
+        }
     }
 }
 

@@ -32,7 +32,7 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    void Poll(KeyQueue& keys, Canvas& canvas) override;
+    void Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) override;
     void Pump(KeyQueue& keys) override;
     void SetTitle(const std::string& cp932Title) override;
 

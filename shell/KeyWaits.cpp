@@ -15,11 +15,11 @@ void Drill::EnterDigits() {
     YY = Y;
     X1 = X;
     Y1 = Y;
+    auto dot = [this](int colour) { CIRCLE(XX + 8, YY + 8, 4, colour, 1, 0, 0, true); };
     for (;;) {
-        CIRCLE(XX + 8, YY + 8, 4, 15, 1, 0, 0, true);
-        do I_s = INKEY();
+        do I_s = BlinkCursorForKey([&] { dot(15); }, [&] { dot(0); });
         while (I_s.empty());
-        CIRCLE(XX + 8, YY + 8, 4, 0, 1, 0, 0, true);
+        dot(0);
 
         int code = static_cast<unsigned char>(I_s[0]);
         if (code == kKeyBackspace) {

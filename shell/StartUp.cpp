@@ -71,5 +71,5 @@ Drill::Place Drill::ErrorHandler() {
     CLS();
     SYMBOL(288, 432, 1, 1, 13, J("エラーが発生しました。マウスで×をクリックして下さい。"));
     // Idle until the window is closed: no key is read, nothing is drawn.
-    for (;;) host.Poll(keys, canvas);
+    for (;;) host.Poll(keys, canvas, kIdlePollMs);
 }

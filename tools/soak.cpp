@@ -52,7 +52,7 @@ class RandomKeyHost : public Host {
 public:
     RandomKeyHost(long keys, uint32_t seed) : left_(keys), random_(seed) {}
 
-    void Poll(KeyQueue& keys, Canvas& canvas) override {
+    void Poll(KeyQueue& keys, Canvas& canvas, int) override {
         canvas.dirty = false;
         NoteStackDepth();
         if (drill && drill->place.where == Drill::Place::ErrorHandler) {
@@ -66,6 +66,7 @@ public:
             throw WindowClosed{};  // the learner closes the window; the soak starts it again
         }
         if (left_ <= 0) throw KeysExhausted{};
+        if (random_() % 16 == 0) return;  // a wait passes with no key: a cursor blinks
         --left_;
         ++typed;
         const int key = RandomKey(random_);

@@ -85,6 +85,35 @@ TEST_F(ShellTest, StartNumberFieldIsClearedWhenItOpensAgain) {
     EXPECT_GT(CountPixels(15, 320, 306, 336, 322), 0) << "the cursor dot of the new entry";
 }
 
+// The cursor dots of the start-number field and the answer line blink on timed waits: shown for
+// one, hidden for the next, while the waits pass without a key.
+TEST_F(ShellTest, CursorDotsBlinkOnTimedWaits) {
+    std::vector<std::pair<int, Canvas>> waits;  // the timeout and the screen at each wait
+    host.onWait = [&](const Canvas& canvas) { waits.emplace_back(host.waitMs, canvas); };
+    Run("1{Wait}{Wait}{Wait}1{Enter}{Wait}{Wait}7");
+    struct Expected {
+        int timeoutMs;
+        int x, y;    // the centre of the dot
+        int colour;  // there
+    };
+    const int blink = kCursorBlinkMs;
+    const Expected expected[] = {
+        {kIdlePollMs, 328, 314, 0},  // the main menu
+        {blink, 328, 314, 15}, {blink, 328, 314, 0}, {blink, 328, 314, 15},
+        {blink, 328, 314, 0},   // "1" comes while the dot is hidden
+        {blink, 344, 314, 15},  // Enter
+        {blink, 504, 584, 15}, {blink, 504, 584, 0},
+        {blink, 504, 584, 15},  // "7" comes while the dot is shown
+        {blink, 520, 584, 15},
+    };
+    ASSERT_EQ(waits.size(), std::size(expected));
+    for (size_t i = 0; i < waits.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(waits[i].first, e.timeoutMs) << "wait " << i;
+        EXPECT_EQ(waits[i].second.At(e.x, e.y), e.colour) << "wait " << i;
+    }
+}
+
 TEST_F(ShellTest, PracticeStartDrawsTheHeaderAndSeedsOnce) {
     Run(PracticeFrom(1));
     EXPECT_EQ(clockReadings, 6) << "three readings at start-up, three at the practice start";
@@ -223,8 +252,8 @@ class BurstHost : public HeadlessHost {
 public:
     BurstHost(const std::string& script, int after, std::string burst)
         : HeadlessHost(script), after_(after), burst_(std::move(burst)) {}
-    void Poll(KeyQueue& keys, Canvas& canvas) override {
-        HeadlessHost::Poll(keys, canvas);
+    void Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) override {
+        HeadlessHost::Poll(keys, canvas, timeoutMs);
         if (delivered == after_)
             for (char key : burst_) keys.Push(static_cast<unsigned char>(key));
     }

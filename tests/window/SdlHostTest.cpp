@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -110,20 +111,40 @@ TEST_F(SdlHostTest, ClosingTheWindowThrowsFromPumpAndPoll) {
     SDL_Event close = WindowEvent(SDL_WINDOWEVENT_CLOSE);
     SDL_PushEvent(&close);
     Canvas canvas;
-    EXPECT_THROW(host.Poll(keys, canvas), WindowClosed);
+    EXPECT_THROW(host.Poll(keys, canvas, kIdlePollMs), WindowClosed);
 }
 
 TEST_F(SdlHostTest, PollPresentsAChangedCanvasOnlyWhenNoKeyCame) {
     Canvas canvas;
     SDL_Event a = Text("a");
     SDL_PushEvent(&a);
-    host.Poll(keys, canvas);
+    host.Poll(keys, canvas, kIdlePollMs);
     EXPECT_EQ(keys.Pop(), "a");
     EXPECT_TRUE(canvas.dirty) << "a key came, so the program runs on before anything is shown";
 
-    host.Poll(keys, canvas);
+    host.Poll(keys, canvas, kIdlePollMs);
     EXPECT_TRUE(keys.Empty());
     EXPECT_FALSE(canvas.dirty);
+}
+
+// A timed poll ends when a key comes or when its time is up; other events (an expose, the mouse)
+// do not cut it short, so a cursor blinks at its pace.
+TEST_F(SdlHostTest, TimedPollEndsOnAKeyOrWhenItsTimeIsUp) {
+    using Clock = std::chrono::steady_clock;
+    Canvas canvas;
+    SDL_Event exposed = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    SDL_PushEvent(&exposed);
+    Clock::time_point start = Clock::now();
+    host.Poll(keys, canvas, 150);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(140));  // the clock ticks in whole ms
+    EXPECT_TRUE(keys.Empty());
+
+    SDL_Event a = Text("a");
+    SDL_PushEvent(&a);
+    start = Clock::now();
+    host.Poll(keys, canvas, 20000);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(keys.Pop(), "a");
 }
 
 // Without a display SDL would fall back to its offscreen driver: a window nobody sees or can

@@ -33,7 +33,7 @@ constexpr Box kBoxes[] = {
     {1000, 60, 1099, 159, 9},   // top right
 };
 
-// The answer line's cursor: drawn before every poll, erased when no key came.
+// A cursor dot that blinks while no key comes, as the answer line's does.
 constexpr float kDotX = 200, kDotY = 500;
 
 const char* const kFunctionKeyTexts[12] = {"\\", "^", "!", "@", "[", "]", "&", "%", "'", "$", "?", "~"};
@@ -66,12 +66,9 @@ void WriteProbes(std::ofstream& log, const Canvas& canvas) {
 
 [[noreturn]] void EchoKeys(Runtime& rt, std::ofstream& log) {
     for (int count = 0;; ++count) {
+        auto dot = [&](int colour) { rt.CIRCLE(kDotX, kDotY, 4, colour, 1, 0, 0, true); };
         std::string key;
-        while (key.empty()) {
-            rt.CIRCLE(kDotX, kDotY, 4, 15, 1, 0, 0, true);
-            key = rt.INKEY();
-            if (key.empty()) rt.CIRCLE(kDotX, kDotY, 4, 0, 1, 0, 0, true);
-        }
+        while (key.empty()) key = rt.BlinkCursorForKey([&] { dot(15); }, [&] { dot(0); });
         const int code = static_cast<unsigned char>(key[0]);
         log << "key " << code << std::endl;
         rt.LINE(200, 560, 1000, 620, 0, Shape::FilledBox);
