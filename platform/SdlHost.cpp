@@ -172,13 +172,15 @@ void SdlHost::Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) {
     for (;;) {
         if (DrainEvents(keys)) return;
         if (canvas.dirty || repaintAll_) Present(canvas);
+        // Asked once more even when presenting used up the time: an event can wait behind the end
+        // of the batch that DrainEvents took.
         const Uint64 now = SDL_GetTicks64();
-        if (now >= deadline) return;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, int(deadline - now)) && HandleEvent(event, keys)) {
+        if (SDL_WaitEventTimeout(&event, now < deadline ? int(deadline - now) : 0) && HandleEvent(event, keys)) {
             DrainEvents(keys);
             return;
         }
+        if (now >= deadline) return;
     }
 }
 
