@@ -85,6 +85,19 @@ void Canvas::Record(DrawCall call) const {
     if (record) record->push_back(std::move(call));
 }
 
+void Canvas::Touch(int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, kCanvasHeight - 1);
+    if (!dirty) {
+        dirty = true;
+        dirtyTop_ = kCanvasHeight;
+        dirtyBottom_ = -1;
+    }
+    if (top > bottom) return;
+    dirtyTop_ = std::min(dirtyTop_, top);
+    dirtyBottom_ = std::max(dirtyBottom_, bottom);
+}
+
 void Canvas::Plot(int x, int y, int colour) {
     if (x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight) pixels_[y * kCanvasWidth + x] = static_cast<uint8_t>(colour);
 }
@@ -93,7 +106,7 @@ void Canvas::Cls() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     std::fill(cells_.begin(), cells_.end(), Cell{});
     column_ = row_ = 0;
-    dirty = true;
+    Touch(0, kCanvasHeight - 1);
     Record({.kind = DrawCall::Cls});
 }
 
@@ -120,10 +133,10 @@ void Canvas::DrawLine(int x1, int y1, int x2, int y2, int colour, int style) {
 void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shape, int style, int fill) {
     Record({.kind = DrawCall::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .fill = fill,
             .shape = shape, .style = style});
-    dirty = true;
     lastX_ = x2;
     lastY_ = y2;
     const int left = Pixel(x1), top = Pixel(y1), right = Pixel(x2), bottom = Pixel(y2);
+    Touch(std::min(top, bottom), std::max(top, bottom));
     colour = Ink(colour);
     switch (shape) {
         case Shape::Line:
@@ -145,7 +158,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shap
 
 void Canvas::LineFromLast(float x2, float y2, int colour, int style) {
     Record({.kind = DrawCall::Line, .x1 = lastX_, .y1 = lastY_, .x2 = x2, .y2 = y2, .colour = colour, .style = style});
-    dirty = true;
+    Touch(std::min(Pixel(lastY_), Pixel(y2)), std::max(Pixel(lastY_), Pixel(y2)));
     DrawLine(Pixel(lastX_), Pixel(lastY_), Pixel(x2), Pixel(y2), Ink(colour), style);
     lastX_ = x2;
     lastY_ = y2;
@@ -162,7 +175,7 @@ void Canvas::Point(float x, float y) {
 void Canvas::Circle(float x, float y, float r, int colour, float aspect, float start, float end, bool filled, int fill) {
     Record({.kind = DrawCall::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = colour, .fill = fill,
             .start = start, .end = end, .filled = filled});
-    dirty = true;
+    Touch(0, -1);
     if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(aspect) || !std::isfinite(start) || !std::isfinite(end)) return;
     const int cx = Pixel(x), cy = Pixel(y);
     const double rx = double(r) + 0.5, ry = std::abs(double(r) * aspect) + 0.5;
@@ -187,6 +200,7 @@ void Canvas::Circle(float x, float y, float r, int colour, float aspect, float s
     const int ink = Ink(colour), inside = fill == kNoFill ? ink : Ink(fill);
     const int left = std::max(Pixel(cx - rx), 0), right = std::min(Pixel(cx + rx), kCanvasWidth - 1);
     const int top = std::max(Pixel(cy - ry), 0), bottom = std::min(Pixel(cy + ry), kCanvasHeight - 1);
+    Touch(top, bottom);
     for (int py = top; py <= bottom; ++py) {
         for (int px = left; px <= right; ++px) {
             if (!inShape(px, py)) continue;
@@ -210,7 +224,8 @@ void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, floa
     }
     Record({.kind = DrawCall::Connect, .x1 = x0, .y1 = y0, .x2 = x, .y2 = y, .colour = colour, .fill = fill,
             .filled = paint});
-    dirty = true;
+    Touch(0, -1);
+    for (const auto& p : points) Touch(p.second, p.second);
     lastX_ = x;
     lastY_ = y;
     const int ink = Ink(colour);
@@ -249,8 +264,8 @@ void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, floa
 
 void Canvas::Symbol(float x, float y, float sx, float sy, int colour, const std::string& text) {
     Record({.kind = DrawCall::Symbol, .x1 = x, .y1 = y, .x2 = sx, .y2 = sy, .colour = colour, .text = text});
-    dirty = true;
     const int scaleX = Scale(sx), scaleY = Scale(sy), top = Pixel(y);
+    Touch(top, top + 16 * scaleY - 1);
     int pen = Pixel(x);
     for (size_t i = 0; i < text.size() && pen < kCanvasWidth;) {
         const Glyph glyph = NextGlyph(text, i);
@@ -283,13 +298,13 @@ void Canvas::PutCell(int column, uint8_t byte, uint8_t trail) {
 
 // Characters from the cursor on, wrapping at the right edge; rows below the screen are dropped.
 void Canvas::PutText(const std::string& text) {
-    dirty = true;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const bool wide = IsPair(text, i);
         const int cells = wide ? 2 : 1;
         if (column_ + cells > kTextColumns) EndLine();
         if (row_ >= kTextRows) return;
+        Touch(row_ * 16, row_ * 16 + 15);
         PutCell(column_, lead, wide ? static_cast<uint8_t>(text[i + 1]) : 0);
         column_ += cells;
         i += cells;
@@ -335,13 +350,26 @@ int Canvas::At(int x, int y) const {
 }
 
 void Canvas::Composite(std::vector<uint8_t>& out) const {
-    out = pixels_;
-    for (int row = 0; row < kTextRows; ++row) {
+    out.resize(pixels_.size());
+    CompositeRows(out, 0, kCanvasHeight - 1);
+}
+
+void Canvas::CompositeRows(std::vector<uint8_t>& out, int first, int last) const {
+    first = std::max(first, 0);
+    last = std::min(last, kCanvasHeight - 1);
+    if (first > last) return;
+    std::copy(pixels_.begin() + first * kCanvasWidth, pixels_.begin() + (last + 1) * kCanvasWidth,
+              out.begin() + first * kCanvasWidth);
+    for (int row = first / 16; row <= std::min(last / 16, kTextRows - 1); ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const Cell& cell = cells_[row * kTextColumns + column];
             if (cell.byte == ' ' || cell.trail == kRightHalf) continue;  // blank cells are transparent
             const Glyph glyph = GlyphOrBox(cell.trail ? static_cast<uint16_t>(cell.byte << 8 | cell.trail) : cell.byte);
-            DrawGlyph(out.data(), column * 8, row * 16, 1, 1, cell.colour, glyph);
+            for (int y = std::max(first, row * 16); y <= std::min(last, row * 16 + 15); ++y) {
+                const uint16_t bits = glyph.rows[y - row * 16];
+                for (int gx = 0; bits != 0 && gx < glyph.width && column * 8 + gx < kCanvasWidth; ++gx)
+                    if (bits & (0x8000 >> gx)) out[y * kCanvasWidth + column * 8 + gx] = cell.colour;
+            }
         }
     }
 }

@@ -78,9 +78,14 @@ public:
     int At(int x, int y) const;
     // The composited frame, row by row.
     void Composite(std::vector<uint8_t>& out) const;
+    // The same for rows first to last only, into a frame of the canvas's size.
+    void CompositeRows(std::vector<uint8_t>& out, int first, int last) const;
 
     // Set whenever anything drawn may have changed the picture; the host clears it on present.
     bool dirty = true;
+    // The rows drawn on since dirty was last cleared (all of them at first).
+    int DirtyTop() const { return dirtyTop_; }
+    int DirtyBottom() const { return dirtyBottom_; }
     // When not null, every drawing call is appended here.
     std::vector<DrawCall>* record = nullptr;
 
@@ -91,6 +96,7 @@ private:
     void PutCell(int column, uint8_t byte, uint8_t trail);
     void EndLine();
     void Record(DrawCall call) const;
+    void Touch(int top, int bottom);  // rows top to bottom may have changed; none when top > bottom
     std::vector<uint8_t> pixels_;
     struct Cell {
         uint8_t byte = ' ';
@@ -102,6 +108,7 @@ private:
     std::vector<Cell> cells_;
     int column_ = 0, row_ = 0, textColour_ = 7;
     float lastX_ = 0, lastY_ = 0;
+    int dirtyTop_ = 0, dirtyBottom_ = kCanvasHeight - 1;
 };
 
 }  // namespace platform

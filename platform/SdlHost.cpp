@@ -230,11 +230,14 @@ bool SdlHost::HandleEvent(const SDL_Event& event, KeyQueue& keys) {
 }
 
 void SdlHost::Present(Canvas& canvas) {
-    canvas.Composite(frame_);
+    // A key changes a few rows and a blink fewer: only the rows drawn on since the last present are
+    // composited, and of those only the ones that differ from the picture on screen are drawn.
+    int first = repaintAll_ ? 0 : canvas.DirtyTop();
+    int last = repaintAll_ ? kCanvasHeight - 1 : canvas.DirtyBottom();
     canvas.dirty = false;
-    // Polling loops redraw the same picture (the answer line's cursor is drawn and erased on every
-    // pass), and a key changes a few rows: only the rows that differ are drawn.
-    int first = 0, last = kCanvasHeight - 1;
+    frame_.resize(size_t(kCanvasWidth) * kCanvasHeight);
+    shown_.resize(frame_.size());
+    canvas.CompositeRows(frame_, first, last);
     if (!repaintAll_) {
         auto rowEqual = [&](int y) {
             const size_t at = size_t(y) * kCanvasWidth;
@@ -244,7 +247,8 @@ void SdlHost::Present(Canvas& canvas) {
         if (first > last) return;
         while (rowEqual(last)) --last;
     }
-    frame_.swap(shown_);
+    std::copy(frame_.begin() + size_t(first) * kCanvasWidth, frame_.begin() + size_t(last + 1) * kCanvasWidth,
+              shown_.begin() + size_t(first) * kCanvasWidth);
     Draw(first, last);
     if (exitAfterFirstPresent_) {
         std::fprintf(stderr, "first frame presented at %lld ns\n", RealtimeNanoseconds());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/Glyphs.h"
 #include "platform/Text.h"
 
@@ -284,4 +287,61 @@ TEST(Canvas, RecordsOneCallPerOperationAndMarksDirty) {
     EXPECT_EQ(calls[4].kind, DrawCall::Print);
     EXPECT_EQ(calls[4].text, "ok");
     EXPECT_EQ(calls[5].kind, DrawCall::Cls);
+}
+
+// The window host composites only the rows drawn on since its last present: every operation must
+// name all the rows it changed, and compositing those rows alone must give the whole new picture.
+TEST(Canvas, DirtyRowsHoldEveryChangeAndCompositeToTheWholePicture) {
+    const struct {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    } cases[] = {
+        {"line", [](Canvas& c) { c.Line(10, 300.4f, 900, 100, 9); }},
+        {"dotted box", [](Canvas& c) { c.Line(100, 200, 50, 250, 9, Shape::Box, kDotted); }},
+        {"bordered filled box", [](Canvas& c) { c.Line(20, 40, 300, 90, 13, Shape::FilledBox, kSolid, 8); }},
+        {"erase past the edges", [](Canvas& c) { c.Line(480, 552, 1600, 900, 0, Shape::FilledBox); }},
+        {"line from the last point", [](Canvas& c) { c.Point(5, 600); c.LineFromLast(700, 610, 3); }},
+        {"dot", [](Canvas& c) { c.Circle(504, 584, 4, 15, 1, 0, 0, true); }},
+        {"tall ellipse arc", [](Canvas& c) { c.Circle(640, 340, 30, 5, 2.5f, 0.1f, 0.6f); }},
+        {"no circle", [](Canvas& c) { c.Circle(640, 340, std::nanf(""), 5); }},
+        {"painted polygon", [](Canvas& c) { c.Connect(700, 20, {{40, 60}, {-80, 0}}, 3, true, 6); }},
+        {"tall text", [](Canvas& c) { c.Symbol(30, 620, 2, 3, 11, J("次の計算")); }},
+        {"text layer, wrapping", [](Canvas& c) { c.Locate(kTextColumns - 2, 10); c.Print(J("ＡＢＣ")); }},
+        {"text layer, last row", [](Canvas& c) { c.Locate(3, kTextRows - 1); c.PrintUsing("##", 7); }},
+        {"clear", [](Canvas& c) { c.Cls(); }},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas;
+        canvas.Line(0, 0, 1279, 679, 2, Shape::Box);
+        canvas.Symbol(8, 330, 1, 1, 7, J("（－３）＋（＋４）"));
+        canvas.Locate(0, 12);
+        canvas.Print("text");
+        std::vector<uint8_t> before, after;
+        canvas.Composite(before);
+        canvas.dirty = false;
+        c.draw(canvas);
+        canvas.Composite(after);
+        EXPECT_TRUE(canvas.dirty) << c.what;
+        for (int y = 0; y < kCanvasHeight; ++y) {
+            const bool changed = !std::equal(before.begin() + y * kCanvasWidth, before.begin() + (y + 1) * kCanvasWidth,
+                                             after.begin() + y * kCanvasWidth);
+            if (changed) {
+                EXPECT_TRUE(y >= canvas.DirtyTop() && y <= canvas.DirtyBottom())
+                    << c.what << ": row " << y << " changed outside " << canvas.DirtyTop() << "-" << canvas.DirtyBottom();
+            }
+        }
+        canvas.CompositeRows(before, canvas.DirtyTop(), canvas.DirtyBottom());
+        EXPECT_TRUE(before == after) << c.what;
+    }
+
+    // A blink costs the dot's rows only, and a drawing that draws nothing costs none.
+    Canvas canvas;
+    canvas.dirty = false;
+    canvas.Circle(504, 584, 4, 15, 1, 0, 0, true);
+    EXPECT_EQ(canvas.DirtyTop(), 580);
+    EXPECT_LE(canvas.DirtyBottom(), 589);
+    canvas.dirty = false;
+    canvas.Circle(640, 340, std::nanf(""), 5);
+    canvas.Line(0, -40, 1279, -2, 5);
+    EXPECT_GT(canvas.DirtyTop(), canvas.DirtyBottom());
 }
