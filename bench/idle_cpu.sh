@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# CPU used while a program waits for a key, and its peak resident memory. key_echo waits the way
-# the answer line does, its cursor dot blinking on timed waits. CPU time comes from /proc/PID/stat (utime + stime, in clock ticks) and, finer, from
-# /proc/PID/schedstat (nanoseconds on the CPU); wake-ups from the voluntary context switches;
-# peak memory from VmHWM in /proc/PID/status.
+# CPU used while a program waits for a key, and its peak resident memory. By default key_echo,
+# whose cursor dot blinks on timed waits as the answer line's does; with PROGRAM, that drill
+# program, typed into with xdotool up to the answer line of its first problem ("1", "1", Enter),
+# where its cursor blinks. CPU time comes from /proc/PID/stat (utime + stime, in clock ticks) and,
+# finer, from /proc/PID/schedstat (nanoseconds on the CPU); wake-ups from the voluntary context
+# switches; peak memory from VmHWM in /proc/PID/status.
 #
-# Usage: bench/idle_cpu.sh [BUILD_DIR [SECONDS [SCREEN_SIZE]]]   (defaults: build 10 1920x1080)
+# Usage: bench/idle_cpu.sh [BUILD_DIR [SECONDS [SCREEN_SIZE [PROGRAM]]]]
+#        (defaults: build 10 1920x1080, key_echo)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 seconds=${2:-10}
 screen=${3:-1920x1080}
+program=${4:-}
 source "$here/xvfb.sh"
 start_display "$screen"
 
-"$build/tests/key_echo" "$bench_tmp/log" </dev/null 2>/dev/null &
-pid=$!
-for _ in $(seq 400); do grep -q '^ready' "$bench_tmp/log" 2>/dev/null && break; sleep 0.025; done
+if [ -z "$program" ]; then
+  "$build/tests/key_echo" "$bench_tmp/log" </dev/null 2>/dev/null &
+  pid=$!
+  for _ in $(seq 400); do grep -q '^ready' "$bench_tmp/log" 2>/dev/null && break; sleep 0.025; done
+else
+  "$build/$program" </dev/null 2>/dev/null &
+  pid=$!
+  window=""
+  for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.025
+  done
+  [ -n "$window" ] || { echo "idle_cpu: no window of $program appeared"; exit 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool type --delay 50 '11'
+  xdotool key Return
+fi
 sleep 1  # past start-up, into the wait
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
