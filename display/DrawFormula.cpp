@@ -6,6 +6,7 @@
 using namespace platform;
 
 void Drill::DrawFormula() {
+    if (onDrawFormula) onDrawFormula();
     for (;;) {
         LEM = KLEN(AA_s);
         if (LEM == 0) return;

@@ -131,6 +131,7 @@ public:
     // DisplayMarkup and DrawFormula (display/DrawFormula.cpp)
     float YMOTO = 0;             // Y set aside at a fraction mark
     void DrawFormula();          // the display text AA_s from the pen; consumes AA_s, X after it
+    std::function<void()> onDrawFormula;  // observation for the runner: at every DrawFormula, before it draws
     void DrawAt(float colour, float x, float y, const std::string& text);  // CCC1, X, Y, AA_s, then DrawFormula
     // The box mark: draws A_s in a box at the pen and leaves X at its right edge, Y at its top.
     // The library boxes it with DrawFormulaInBox; a program may send it to its own framed text.
