@@ -8,10 +8,12 @@
 //               hours, minutes and seconds that it would read); 0 when not given
 // --draws ...   the first random draws return these values u (0 <= u < 1), then the seed goes on
 // --keys        key script: plain characters type themselves; {Enter} {Space} {BS} {Del} {Esc}
-//               {Left} {Right} {Up} {Down} {F1}..{F12}; {{ types "{"
+//               {Left} {Right} {Up} {Down} {F1}..{F12}; {Wait} lets a wait pass with no key;
+//               {{ types "{"
 // --png         the screen when the script has run out
 // --png-each    dir/0000.png, dir/0001.png, ...: the screen at every wait, before each key
-// --dump        JSON lines: every text drawn (blank cells draw none), every entry into
+// --dump        JSON lines, in drawing order: every formula handed to DrawFormula (its markup,
+//               marks kept), every text drawn (blank cells draw none), every entry into
 //               AnswerDriver, every verdict, and how the run ended
 #include <algorithm>
 #include <cstdio>
@@ -159,6 +161,7 @@ public:
     Dump(const std::string& path, Drill& drill) : out_(path), drill_(drill) {
         if (!out_) Fail("cannot write " + path);
         drill.canvas.record = &calls_;
+        drill.onDrawFormula = [this] { Formula(); };
         drill.onAnswerDriver = [this] { AnswerDriverEntered(); };
         drill.onVerdict = [this] { Verdict(); };
     }
@@ -182,6 +185,14 @@ public:
     }
 
 private:
+    // Before the formula's own glyphs, after everything drawn before it.
+    void Formula() {
+        Texts();
+        const Drill& d = drill_;
+        out_ << "{\"formula\":" << Json(d.AA_s) << ",\"x\":" << Json(d.X) << ",\"y\":" << Json(d.Y)
+             << ",\"colour\":" << Json(d.CCC1) << "}\n";
+    }
+
     void AnswerDriverEntered() {
         Texts();
         const Drill& d = drill_;

@@ -173,6 +173,7 @@ TEST(TextTest, JConvertsToCp932OnceAndToUtf8Back) {
     EXPECT_EQ(J("－"), "\x81\x7C");
     EXPECT_EQ(J("―"), "\x81\x5C");
     EXPECT_EQ(J("ﾀﾜﾝ"), "\xC0\xDC\xDD");
+    EXPECT_EQ(ToUtf8("\xC0\xDC\xDD"), "ﾀﾜﾝ");  // the marks of a formula, as the runner writes them
     EXPECT_EQ(J("(-3)"), "(-3)");
     EXPECT_EQ(&J("次の計算をしなさい。"), &J("次の計算をしなさい。"));
     EXPECT_EQ(ToUtf8(J("次の計算をしなさい。")), "次の計算をしなさい。");

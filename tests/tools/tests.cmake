@@ -1,0 +1,5 @@
+# The developer tools, run as a developer runs them.
+set(TOOLS_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+if(TARGET runner AND TARGET dorvik_program)
+  add_test(NAME runner_records_formulas COMMAND ${TOOLS_TEST_DIR}/runner_test.sh $<TARGET_FILE:runner>)
+endif()
