@@ -22,11 +22,13 @@ void Drill::DrawAnswerLabel() {
     XW = KAIX;
     YW = KAIY;
     // From 24 px above the row: a big root sign reaches that high. One typed into a numerator
-    // reaches higher still, so what an entry cleared by the clear key drew goes glyph by glyph.
+    // reaches higher still, so what the last answer or an entry cleared by the clear key drew
+    // goes glyph by glyph.
     LINE(XW, YW - 24, XW + 1120, YW + 54, 0, Shape::FilledBox);
-    for (const auto* glyphs : {&TypedGlyphs, &FractionGlyphs})
+    for (const auto* glyphs : {&AnsweredGlyphs, &TypedGlyphs, &FractionGlyphs})
         for (const AnswerLineGlyph& glyph : *glyphs)
             LINE(glyph.left, glyph.top, glyph.right, glyph.bottom, 0, Shape::FilledBox);
+    AnsweredGlyphs.clear();
     TypedGlyphs.clear();
     FractionGlyphs.clear();
     FieldTextWiped = false;

@@ -34,6 +34,7 @@ Drill::EditorStep Drill::FinishAnswerField() {
     AINP_s = A_s;
     KKAI_s[k] = AINP_s;
     AINP_s = "";
+    AnsweredGlyphs.insert(AnsweredGlyphs.end(), TypedGlyphs.begin(), TypedGlyphs.end());
     TypedGlyphs.clear();
     FieldTextWiped = false;
 

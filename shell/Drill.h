@@ -268,6 +268,7 @@ public:
     };
     std::vector<AnswerLineGlyph> TypedGlyphs;     // the plain entry's characters and fractions
     std::vector<AnswerLineGlyph> FractionGlyphs;  // the fraction being typed: bar, denominator, numerator
+    std::vector<AnswerLineGlyph> AnsweredGlyphs;  // the finished fields' items, erased by the next attempt's label
     void DrawAnswerGlyph(AnswerLineGlyph& glyph);    // draws it under its own state, sets its area
     void RedrawAnswerGlyph(AnswerLineGlyph glyph);   // the same, keeping the editor's state
     // Fills the box with 0 and redraws the glyphs of the field that reach into it.

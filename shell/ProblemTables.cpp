@@ -59,6 +59,7 @@ void Drill::BeginSetUp(float n, float wx1, float wy1, float wx2, float wy2) {
     IM = n;
     CCC1 = 7;
     ClearWorkArea();
+    AnsweredGlyphs.clear();  // gone with the work area; nothing of them to erase on the new screen
     WX1 = wx1;
     WY1 = wy1;
     WX2 = wx2;

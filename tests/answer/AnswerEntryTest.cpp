@@ -123,6 +123,32 @@ TEST_F(AnswerEntryTest, ClearKeyStartsTheAnswerAgain) {
     EXPECT_EQ(lineErases, 2);
 }
 
+// Whatever a finished answer drew, the next attempt's line starts as clean as the first did.
+TEST_F(AnswerEntryTest, TheNextAttemptErasesEverythingTheAnswerDrew) {
+    std::vector<uint8_t> screen;  // at the first wait of an attempt
+    host.onWait = [&](const platform::Canvas& canvas) {
+        if (screen.empty()) canvas.Composite(screen);
+    };
+    EXPECT_FALSE(Answer(""));
+    const std::vector<uint8_t> fresh = screen;
+    const char* answers[] = {
+        "{F1}5{Enter}{F2}#{Enter}{Enter}",  // a raised big root sign in a numerator reaches highest
+        "{F1}4{Enter}#3{Enter}{Enter}",
+        "{F1}#5{Enter}3{Enter}{Enter}",
+        "#{F1}25{Enter}3{Enter}{Enter}",
+        "{F2}#5{Enter}{Enter}",
+        "1.5!2{Enter}{Enter}",
+    };
+    for (const char* keys : answers) {
+        SCOPED_TRACE(keys);
+        OneField("1");
+        EXPECT_TRUE(Answer(keys));
+        screen.clear();
+        EXPECT_FALSE(Answer(""));
+        EXPECT_TRUE(screen == fresh);
+    }
+}
+
 TEST_F(AnswerEntryTest, TypingStopsAtTheRightEndButTheEntryStays) {
     const std::string ones(39, '1');
     EXPECT_FALSE(Answer(ones + "1{F1}#{F2}"));
