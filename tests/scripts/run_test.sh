@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# scripts/run takes the six programs' names in any case and refuses any other name before it
+# builds anything. cmake and dpkg-query are stand-ins here, so nothing is built or installed: the
+# stand-in cmake logs its arguments, and the "program" started is a script that says its name.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+run="$here/../../scripts/run"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir "$work/bin" "$work/build"
+cat >"$work/bin/cmake" <<STANDIN
+#!/bin/sh
+echo "cmake \$*" >>"$work/cmake.log"
+STANDIN
+printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
+printf '#!/bin/sh\necho "dorvik started"\n' >"$work/build/dorvik"
+chmod +x "$work/bin/cmake" "$work/bin/dpkg-query" "$work/build/dorvik"
+export PATH="$work/bin:$PATH" BUILD_DIR="$work/build"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+for name in foo Dorvik2 "dorvik ambrel" ""; do
+  status=0
+  "$run" "$name" >"$work/out" 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "scripts/run '$name' ended with status $status, expected 2"
+  grep -q "ambrel bostrain cavellun dorvik evrasse fennowy" "$work/out" ||
+    fail "scripts/run '$name' did not name the programs: $(cat "$work/out")"
+  [ ! -e "$work/cmake.log" ] || fail "scripts/run '$name' started a build"
+done
+
+for name in dorvik Dorvik DORVIK; do
+  rm -f "$work/cmake.log"
+  out=$("$run" "$name" 2>&1) || fail "scripts/run $name failed: $out"
+  [ "$out" = "dorvik started" ] || fail "scripts/run $name printed '$out'"
+  grep -q -- "--target dorvik$" "$work/cmake.log" || fail "scripts/run $name built: $(cat "$work/cmake.log")"
+done
+echo "scripts/run test passed"
