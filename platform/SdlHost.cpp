@@ -92,6 +92,24 @@ void InstallXErrorHandler() {
     installed = true;
 }
 
+const char* Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// Picks the display before SDL starts: without one SDL tries every video driver it has, and one
+// of them complains on stderr before the program could say what is wrong. Returns the display
+// to name in a failure.
+std::string ChooseDisplay() {
+    if (Environment("SDL_VIDEODRIVER")) return std::string("of SDL_VIDEODRIVER=") + Environment("SDL_VIDEODRIVER");
+    const char* x11 = Environment("DISPLAY");
+    const char* wayland = Environment("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error("no display to open a window on: DISPLAY is not set");
+    if (wayland) return wayland;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // X is the only display there is to try
+    return x11;
+}
+
 long long RealtimeNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -124,7 +142,9 @@ SdlHost::SdlHost() {
     // Before SDL_Init: SDL keeps the handler it finds and puts it back when it shuts down, which
     // is when the late error arrives.
     InstallXErrorHandler();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    const std::string display = ChooseDisplay();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("cannot open a window on the display " + display + " (SDL: " + SDL_GetError() + ")");
     // On X11 draw into the window's own shared-memory framebuffer rather than through OpenGL: a GL
     // context costs hundreds of milliseconds and a hundred megabytes, for a picture that changes
     // a few rows at a time. (Drivers without a framebuffer of their own keep SDL's choice.)
@@ -132,9 +152,9 @@ SdlHost::SdlHost() {
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a display SDL falls back to drivers that show nothing; a window nobody can see or
     // close would leave the program running for ever. Only an explicit choice gets them.
-    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    if ((driver == "offscreen" || driver == "dummy") && !Environment("SDL_VIDEODRIVER")) {
         SDL_Quit();
-        throw std::runtime_error("SDL: no display to open a window on");
+        throw std::runtime_error("cannot open a window on the display " + display);
     }
 
     // Open at the size of the usable desktop as well as maximised, so the window fills the screen

@@ -1,5 +1,6 @@
 # A drill program in a real window under Xvfb, typed into with xdotool: the main menu's "3" ends
-# it, and closing the window at the answer line ends it, both with status 0.
+# it, and closing the window at the answer line ends it, both with status 0. Without a display it
+# says so and ends with status 1.
 set(SHELL_WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET dorvik)
   add_test(NAME shell_real_window
@@ -7,4 +8,5 @@ if(TARGET dorvik)
   # SDL and the X libraries it loads keep a few allocations for the life of the process.
   set_tests_properties(shell_real_window PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../window/lsan.supp:print_suppressions=0")
+  add_test(NAME no_display COMMAND ${SHELL_WINDOW_TEST_DIR}/no_display_test.sh $<TARGET_FILE:dorvik> dorvik)
 endif()
