@@ -315,3 +315,10 @@ void SdlHost::Draw(int firstRow, int lastRow) {
 }
 
 }  // namespace platform
+
+// SDL connects to D-Bus (input methods, the screensaver) and, before SDL 2.30, leaves libdbus's
+// process-wide state for the process to end with. A sanitizer build would report that as a leak
+// and fail every normal close of a window; built in here, so that only our own leaks are reported.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif

@@ -5,8 +5,7 @@ set(SHELL_WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET dorvik)
   add_test(NAME shell_real_window
            COMMAND ${SHELL_WINDOW_TEST_DIR}/shell_window_test.sh $<TARGET_FILE:dorvik> Dorvik)
-  # SDL and the X libraries it loads keep a few allocations for the life of the process.
-  set_tests_properties(shell_real_window PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../window/lsan.supp:print_suppressions=0")
+  # In the sanitizer build the closes are checked for leaks too, with no suppressions given here.
+  set_tests_properties(shell_real_window PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
   add_test(NAME no_display COMMAND ${SHELL_WINDOW_TEST_DIR}/no_display_test.sh $<TARGET_FILE:dorvik> dorvik)
 endif()

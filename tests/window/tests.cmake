@@ -2,15 +2,12 @@
 # with xdotool (tests/window/real_window_test.sh).
 set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# SDL and the X libraries it loads keep a few allocations for the life of the process.
-set(WINDOW_TEST_ENV "LSAN_OPTIONS=suppressions=${WINDOW_TEST_DIR}/lsan.supp:print_suppressions=0")
-
 add_executable(key_echo ${WINDOW_TEST_DIR}/key_echo.cpp)
 target_link_libraries(key_echo PRIVATE platform_sdl)
 
 add_executable(window_tests ${WINDOW_TEST_DIR}/SdlHostTest.cpp)
 target_link_libraries(window_tests PRIVATE platform_sdl GTest::gtest GTest::gtest_main)
-gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${WINDOW_TEST_ENV}")
+gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
 
 # A screen that takes the canvas at twice its size; a 1366 x 768 screen whose desktop keeps 32
 # pixels for a panel and 30 for the window's title bar, where it still fits at 1x; and a screen
@@ -20,4 +17,4 @@ add_test(NAME real_window_laptop_screen
          COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1366x768 1 "0 62 1366 706")
 add_test(NAME real_window_small_screen COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1024x600 shrunk)
 set_tests_properties(real_window real_window_laptop_screen real_window_small_screen PROPERTIES
-  TIMEOUT 60 SKIP_RETURN_CODE 77 ENVIRONMENT "${WINDOW_TEST_ENV}")
+  TIMEOUT 60 SKIP_RETURN_CODE 77)
