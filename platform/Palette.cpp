@@ -17,10 +17,10 @@ const std::array<Rgb, 16> kPalette = {{
     {160, 0, 0},      // 2 red
     {200, 0, 200},    // 3 magenta
     {0, 100, 0},      // 4 green
-    {0, 140, 140},    // 5 teal
+    {0, 145, 145},    // 5 teal
     {200, 170, 0},    // 6 yellow
     {190, 190, 190},  // 7 light grey
-    {40, 40, 96},     // 8 navy: the badge and box fill under 5 and 7
+    {30, 30, 84},     // 8 navy: the badge and box fill under 5 and 7
     {140, 180, 255},  // 9 light blue
     {190, 60, 0},     // 10 orange red
     {255, 130, 255},  // 11 light magenta
