@@ -63,8 +63,23 @@ void BM_PresentOneKey(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentOneKey)->Unit(benchmark::kMicrosecond);
 
-// An idle poll of the answer line: the cursor dot is drawn and erased, so the canvas is marked
-// changed but the picture is the one on screen; nothing is sent.
+// One half of the answer line's cursor blink: the dot appears or goes.
+void BM_PresentBlink(benchmark::State& state) {
+    SdlHost host;
+    Canvas canvas;
+    DrawBusyScreen(canvas, 0);
+    host.Present(canvas);
+    int colour = 15;
+    for (auto _ : state) {
+        canvas.Circle(504, 584, 4, colour, 1, 0, 0, true);
+        colour = 15 - colour;
+        host.Present(canvas);
+    }
+}
+BENCHMARK(BM_PresentBlink)->Unit(benchmark::kMicrosecond);
+
+// A drawing that leaves the picture as it was: the dot drawn and erased between two presents, so
+// the canvas is marked changed but the rows compare equal; nothing is sent.
 void BM_PresentUnchanged(benchmark::State& state) {
     SdlHost host;
     Canvas canvas;
