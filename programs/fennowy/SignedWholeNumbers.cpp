@@ -11,7 +11,7 @@ Drill::Place Fennowy::SetUpSignedWholeNumbers(const FennowyWholeProblem& problem
     MakeSignedWholeNumbers(problem);
     DrawFennowyExercise(J("① ") + T_s[1] + problem.operation.sign + T_s[2]);
     FillFennowyAnswerKey(problem.secondForm);
-    if (std::string_view(problem.operation.sign) == "/") FillSpareAnswerTexts();
+    if (std::string_view(problem.operation.sign) == "/") FillSpareAnswerTexts();  // the quotients fill the unread texts too
     return EndFennowySetUp();
 }
 

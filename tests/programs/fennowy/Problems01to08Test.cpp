@@ -107,7 +107,8 @@ TEST_F(FennowyProblemsTest, SetUpsShowJudgeAndExplainTheirExercise) {
         EXPECT_EQ(f.IM, c.problem);
         EXPECT_EQ(f.KAI, 0);
         EXPECT_EQ(f.FMAESU, c.draws[0]);
-        // Nothing else: the empty prompt above the answer line draws nothing.
+        // Exactly these glyphs, so the exercise ends with its last cell and the empty prompt above
+        // the answer line draws nothing.
         EXPECT_EQ(GlyphLines(calls), GlyphLines({{64, 72, 15, "次の計算をしなさい。"},
                                                  {64, 99, 15, std::string("①　") + c.exercise}}));
 
