@@ -43,8 +43,12 @@ public:
     void FillOneFieldAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
     Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
     std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
-    void DrawNegativePowers(int first, int second, float secondExponents);  // two bases -2 to -5 with exponents
-    void DrawPowersFirst(float x, const std::string& exercise, const std::string& first, const std::string& second);
+    // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the
+    // second one of the last secondExponents of 1 to 3.
+    void DrawNegativePowers(int first, int second, float secondExponents);
+    // Stage 1 of problems 5 and 6: the two powers to work out first, then the exercise again at x.
+    void DrawPowersFirst(float x, const std::string& exercise, const std::string& first,
+                         const std::string& second);
 
     // ---- Two-field powers, problems 1 to 4 (PowerPairs.cpp) ---------------------------------
     void PowerPairNumbersAndKey(const EvrassePowerPair& pair);  // a, the two values, texts, key

@@ -42,8 +42,8 @@ void Evrasse::PowerPairNumbersAndKey(const EvrassePowerPair& pair) {
     for (int k = 3; k <= 5; ++k) TKAI_s[k][1] = "";
     for (int k = 1; k <= 2; ++k)
         TKAI_s[k][2] = T[pair.values[k - 1]] > 0 ? "+" + TKAI_s[k][1] : TKAI_s[k][1];
-    // The "mk"/"+" texts and "-" + T$(1) + "," + T$(1) answer no exercise: left empty. Each
-    // field is judged on its own accepted texts.
+    // Whole-answer texts such as "+" + a², "mk" + … or "-" + T$(1) + "," + T$(1) answer no
+    // exercise: left empty. Each field is judged on its own accepted texts.
     TKAI1_s = "";
     TKAI2_s = "";
     SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];

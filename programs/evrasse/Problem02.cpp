@@ -1,4 +1,5 @@
-// Evrasse problem 2: a^3 and (-a)^3 with a from 1 to 5: an odd count of minus signs leaves the cube negative.
+// Evrasse problem 2: a^3 and (-a)^3 with a from 1 to 5: three minus signs leave the cube of -a
+// negative.
 #include "programs/evrasse/Evrasse.h"
 
 Drill::Place Evrasse::EvrasseProblem02SetUp() { return SetUpPowerPair(kEvrassePowerPairs[1]); }

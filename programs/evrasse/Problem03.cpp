@@ -1,4 +1,5 @@
-// Evrasse problem 3: -a^2 and -(-a)^2 with a from 1 to 5: the minus in front is not squared, both values -a^2.
+// Evrasse problem 3: -a^2 and -(-a)^2 with a from 1 to 5: the minus in front is not squared, so
+// both values are -a^2.
 #include "programs/evrasse/Evrasse.h"
 
 Drill::Place Evrasse::EvrasseProblem03SetUp() { return SetUpPowerPair(kEvrassePowerPairs[2]); }

@@ -1,4 +1,5 @@
-// Evrasse problem 4: -a^3 and -(-a)^3 with a from 1 to 5: one minus sign and four, values of opposite signs.
+// Evrasse problem 4: -a^3 and -(-a)^3 with a from 1 to 5: one minus sign and four, values of
+// opposite signs.
 #include "programs/evrasse/Evrasse.h"
 
 Drill::Place Evrasse::EvrasseProblem04SetUp() { return SetUpPowerPair(kEvrassePowerPairs[3]); }

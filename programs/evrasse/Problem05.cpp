@@ -21,7 +21,9 @@ void Evrasse::EvrasseProblem05NumbersAndKey() {
     FillOneFieldAnswerKey(T_s[5], T[5], EvrasseAlternative::Plain);
 }
 
-std::string Evrasse::EvrasseProblem05Exercise() { return J("① ") + PowerText(1, 1) + "*" + PowerText(2, 2); }
+std::string Evrasse::EvrasseProblem05Exercise() {
+    return J("① ") + PowerText(1, 1) + "*" + PowerText(2, 2);
+}
 
 Drill::Place Evrasse::EvrasseProblem05SetUp() {
     BeginSetUp(5, 48, 63, 400, 144);

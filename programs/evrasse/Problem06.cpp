@@ -31,7 +31,9 @@ void Evrasse::EvrasseProblem06NumbersAndKey() {
     FillOneFieldAnswerKey(TKAI_s[2][1], T[18], EvrasseAlternative::Plain);
 }
 
-std::string Evrasse::EvrasseProblem06Exercise() { return J("② ") + PowerText(11, 11) + "/" + PowerText(12, 12); }
+std::string Evrasse::EvrasseProblem06Exercise() {
+    return J("② ") + PowerText(11, 11) + "/" + PowerText(12, 12);
+}
 
 Drill::Place Evrasse::EvrasseProblem06SetUp() {
     BeginSetUp(6, 48, 63, 400, 144);

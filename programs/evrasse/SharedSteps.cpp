@@ -63,8 +63,6 @@ std::string Evrasse::PowerText(int base, int exponent) {
     return T_s[base] + "^" + F_sa[exponent];
 }
 
-// F(first) 2 or 3 and T(first), then F(second) and T(second); the second exponent is one of the
-// last secondExponents of 1 to 3.
 void Evrasse::DrawNegativePowers(int first, int second, float secondExponents) {
     F[first] = Draw(2, 2);
     T[first] = -Draw(4, 2);
