@@ -106,9 +106,9 @@ const std::vector<PairCase> kCases = {
      {{256, 252, 13, "＝－８"}, {448, 306, 13, "＝８"}}},
 };
 
-class PowerPairsTest : public EvrasseFixture {};
+class EvrassePowerPairsTest : public EvrasseFixture {};
 
-TEST_F(PowerPairsTest, ProblemsShowMarkAndExplainBothItems) {
+TEST_F(EvrassePowerPairsTest, ProblemsShowMarkAndExplainBothItems) {
     for (const PairCase& c : kCases) {
         SCOPED_TRACE("problem " + std::to_string(c.problem) + ", a = " + std::to_string(c.a));
         e.FMAESU = c.fmaesu;
@@ -157,7 +157,7 @@ TEST_F(PowerPairsTest, ProblemsShowMarkAndExplainBothItems) {
 }
 
 // Every a of every problem: each field accepts exactly its value, with "+" only when positive.
-TEST_F(PowerPairsTest, EveryDrawGivesTheExactValuesOfBothItems) {
+TEST_F(EvrassePowerPairsTest, EveryDrawGivesTheExactValuesOfBothItems) {
     for (const EvrassePowerPair& pair : kEvrassePowerPairs) {
         for (int64_t a = 1; a <= 5; ++a) {
             SCOPED_TRACE("problem " + std::to_string(pair.problem) + ", a = " + std::to_string(a));
@@ -190,7 +190,7 @@ TEST_F(PowerPairsTest, EveryDrawGivesTheExactValuesOfBothItems) {
 }
 
 // Field ② cannot take back field ①, and the clear key starts the answer again at field ①.
-TEST_F(PowerPairsTest, FieldOneStaysEndedUntilTheClearKey) {
+TEST_F(EvrassePowerPairsTest, FieldOneStaysEndedUntilTheClearKey) {
     auto labelPixels = [this] {
         int lit = 0;
         for (int y = 576; y < 592; ++y)

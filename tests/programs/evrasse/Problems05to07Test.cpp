@@ -130,9 +130,9 @@ const std::vector<ProblemCase> kCases = {
      {{64, 288, 15, "＝－２＋２１"}, {64, 324, 13, "＝１９"}}},
 };
 
-class Problems05to07Test : public EvrasseFixture {};
+class EvrasseProblems05to07Test : public EvrasseFixture {};
 
-TEST_F(Problems05to07Test, ProblemsShowCheckAndExplain) {
+TEST_F(EvrasseProblems05to07Test, ProblemsShowCheckAndExplain) {
     for (const ProblemCase& c : kCases) {
         SCOPED_TRACE("problem " + std::to_string(c.problem) + ": " + c.skai);
         e.FMAESU = c.fmaesu;
@@ -166,7 +166,7 @@ TEST_F(Problems05to07Test, ProblemsShowCheckAndExplain) {
 
 // What the learner types on the answer line reaches the comparison as typed: a fraction keyed
 // either way is the same text, and nothing wrong is cut into something right.
-TEST_F(Problems05to07Test, AnswersTypedOnTheAnswerLine) {
+TEST_F(EvrasseProblems05to07Test, AnswersTypedOnTheAnswerLine) {
     struct Case {
         int problem;
         std::vector<float> us;
@@ -203,7 +203,7 @@ TEST_F(Problems05to07Test, AnswersTypedOnTheAnswerLine) {
 
 // The clock seeds the generator once the guarded numbers are drawn: in problem 5 after its four,
 // in problem 6 between its hidden and its shown four.
-TEST_F(Problems05to07Test, ClockSeedsWhatIsDrawnAfterTheGuardedNumbers) {
+TEST_F(EvrasseProblems05to07Test, ClockSeedsWhatIsDrawnAfterTheGuardedNumbers) {
     const struct {
         const char* clock;
         float seed;
@@ -250,7 +250,7 @@ int64_t Power(int64_t base, int64_t exponent) {
     return power;
 }
 
-class ExactnessTest : public EvrasseFixture {
+class EvrasseExactnessTest : public EvrasseFixture {
 protected:
     // The number and key step alone, on exactly these draws, drawing nothing.
     template <class Step>
@@ -274,7 +274,7 @@ protected:
     }
 };
 
-TEST_F(ExactnessTest, ProblemFiveEveryProduct) {
+TEST_F(EvrasseExactnessTest, ProblemFiveEveryProduct) {
     int draws = 0;
     for (int64_t e1 = 2; e1 <= 3; ++e1)
         for (int64_t b1 = -2; b1 >= -5; --b1)
@@ -291,7 +291,7 @@ TEST_F(ExactnessTest, ProblemFiveEveryProduct) {
     EXPECT_EQ(draws, 96);
 }
 
-TEST_F(ExactnessTest, ProblemSixEveryQuotientInLowestTerms) {
+TEST_F(EvrasseExactnessTest, ProblemSixEveryQuotientInLowestTerms) {
     int draws = 0, whole = 0, alreadyLowest = 0;
     const std::vector<float> hidden = UPowers(2, -2, 2, -2, false);
     for (int64_t e1 = 2; e1 <= 3; ++e1)
@@ -319,7 +319,7 @@ TEST_F(ExactnessTest, ProblemSixEveryQuotientInLowestTerms) {
     EXPECT_EQ(alreadyLowest, 10);
 }
 
-TEST_F(ExactnessTest, ProblemSevenEveryDifference) {
+TEST_F(EvrasseExactnessTest, ProblemSevenEveryDifference) {
     int draws = 0, zeros = 0;
     for (int64_t a = -2; a >= -10; --a)
         for (int64_t b = -2; b >= -7; --b)

@@ -35,9 +35,9 @@ std::string Marked(const char* text) {
     return out;
 }
 
-class ReduceFractionTest : public EvrasseFixture {};
+class EvrasseReduceFractionTest : public EvrasseFixture {};
 
-TEST_F(ReduceFractionTest, ReducesAndLeavesTheSignedTextsAlone) {
+TEST_F(EvrasseReduceFractionTest, ReducesAndLeavesTheSignedTextsAlone) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.ds) + " / " + std::to_string(c.db));
         e.A21_s = "a21";
