@@ -28,6 +28,16 @@ void DrawBusyScreen(Canvas& canvas, int colour) {
     canvas.Print(std::string(kTextColumns - 1, 'A'));
 }
 
+// A busy screen already on show, for the benchmarks of what follows it.
+struct ShownScreen {
+    ShownScreen() {
+        DrawBusyScreen(canvas, 0);
+        host.Present(canvas);
+    }
+    SdlHost host;
+    Canvas canvas;
+};
+
 // Every pixel changes: the whole canvas is drawn and sent.
 void BM_PresentFullCanvas(benchmark::State& state) {
     SdlHost host;
@@ -45,35 +55,29 @@ BENCHMARK(BM_PresentFullCanvas)->Unit(benchmark::kMillisecond);
 
 // A typed key: one glyph appears on the answer line.
 void BM_PresentOneKey(benchmark::State& state) {
-    SdlHost host;
-    Canvas canvas;
-    DrawBusyScreen(canvas, 0);
-    host.Present(canvas);
+    ShownScreen screen;
     int column = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (column == 38) {
-            canvas.Line(496, 560, 1120, 630, 0, Shape::FilledBox);
+            screen.canvas.Line(496, 560, 1120, 630, 0, Shape::FilledBox);
             column = 0;
         }
-        canvas.Symbol(496 + 16 * column++, 576, 1, 1, 15, J("５"));
+        screen.canvas.Symbol(496 + 16 * column++, 576, 1, 1, 15, J("５"));
         state.ResumeTiming();
-        host.Present(canvas);
+        screen.host.Present(screen.canvas);
     }
 }
 BENCHMARK(BM_PresentOneKey)->Unit(benchmark::kMicrosecond);
 
 // One half of the answer line's cursor blink: the dot appears or goes.
 void BM_PresentBlink(benchmark::State& state) {
-    SdlHost host;
-    Canvas canvas;
-    DrawBusyScreen(canvas, 0);
-    host.Present(canvas);
+    ShownScreen screen;
     int colour = 15;
     for (auto _ : state) {
-        canvas.Circle(504, 584, 4, colour, 1, 0, 0, true);
+        screen.canvas.Circle(504, 584, 4, colour, 1, 0, 0, true);
         colour = 15 - colour;
-        host.Present(canvas);
+        screen.host.Present(screen.canvas);
     }
 }
 BENCHMARK(BM_PresentBlink)->Unit(benchmark::kMicrosecond);
@@ -81,14 +85,11 @@ BENCHMARK(BM_PresentBlink)->Unit(benchmark::kMicrosecond);
 // A drawing that leaves the picture as it was: the dot drawn and erased between two presents, so
 // the canvas is marked changed but the rows compare equal; nothing is sent.
 void BM_PresentUnchanged(benchmark::State& state) {
-    SdlHost host;
-    Canvas canvas;
-    DrawBusyScreen(canvas, 0);
-    host.Present(canvas);
+    ShownScreen screen;
     for (auto _ : state) {
-        canvas.Circle(504, 584, 4, 15, 1, 0, 0, true);
-        canvas.Circle(504, 584, 4, 0, 1, 0, 0, true);
-        host.Present(canvas);
+        screen.canvas.Circle(504, 584, 4, 15, 1, 0, 0, true);
+        screen.canvas.Circle(504, 584, 4, 0, 1, 0, 0, true);
+        screen.host.Present(screen.canvas);
     }
 }
 BENCHMARK(BM_PresentUnchanged)->Unit(benchmark::kMicrosecond);
