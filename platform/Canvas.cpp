@@ -175,7 +175,7 @@ void Canvas::Point(float x, float y) {
 void Canvas::Circle(float x, float y, float r, int colour, float aspect, float start, float end, bool filled, int fill) {
     Record({.kind = DrawCall::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = colour, .fill = fill,
             .start = start, .end = end, .filled = filled});
-    Touch(0, -1);
+    Touch(0, -1);  // a call, even one that draws no pixel, marks the canvas drawn on
     if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(aspect) || !std::isfinite(start) || !std::isfinite(end)) return;
     const int cx = Pixel(x), cy = Pixel(y);
     const double rx = double(r) + 0.5, ry = std::abs(double(r) * aspect) + 0.5;
@@ -224,7 +224,6 @@ void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, floa
     }
     Record({.kind = DrawCall::Connect, .x1 = x0, .y1 = y0, .x2 = x, .y2 = y, .colour = colour, .fill = fill,
             .filled = paint});
-    Touch(0, -1);
     for (const auto& p : points) Touch(p.second, p.second);
     lastX_ = x;
     lastY_ = y;
