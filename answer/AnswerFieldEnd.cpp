@@ -8,9 +8,9 @@ using namespace platform;
 
 namespace {
 
-// The small circle or cross of each field. Colour 8 is the near-black fill of the number badge
-// (the text colours on it need that), so on the black answer line the marks take the colour of
-// the big result mark instead.
+// The small circle or cross of each field. Colour 8 is the dark navy fill of the number badge
+// (the text colours on it need that), too dark to see as a thin line on the black answer line, so
+// the marks take the colour of the big result mark instead.
 constexpr int kFieldMarkColour = 5;
 
 }  // namespace
