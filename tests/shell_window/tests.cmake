@@ -6,6 +6,6 @@ if(TARGET dorvik)
   add_test(NAME shell_real_window
            COMMAND ${SHELL_WINDOW_TEST_DIR}/shell_window_test.sh $<TARGET_FILE:dorvik> Dorvik)
   # In the sanitizer build the closes are checked for leaks too, with no suppressions given here.
-  set_tests_properties(shell_real_window PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+  set_tests_properties(shell_real_window PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
   add_test(NAME no_display COMMAND ${SHELL_WINDOW_TEST_DIR}/no_display_test.sh $<TARGET_FILE:dorvik> dorvik)
 endif()

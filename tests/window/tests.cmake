@@ -16,5 +16,6 @@ add_test(NAME real_window COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGE
 add_test(NAME real_window_laptop_screen
          COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1366x768 1 "0 62 1366 706")
 add_test(NAME real_window_small_screen COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1024x600 shrunk)
+# A sanitizer build on a machine busy with the soaks takes a minute; the timeout only guards a hang.
 set_tests_properties(real_window real_window_laptop_screen real_window_small_screen PROPERTIES
-  TIMEOUT 60 SKIP_RETURN_CODE 77)
+  TIMEOUT 180 SKIP_RETURN_CODE 77)
