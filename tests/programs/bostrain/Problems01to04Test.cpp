@@ -195,7 +195,7 @@ protected:
     BostrainPracticeTest() {
         b.TimeOfDay = [] { return std::string("10:20:30"); };
         b.onAnswerDriver = [this] { keysAtDriver.push_back(b.SKAI_s + " " + b.TKAI1_s + " " + b.TKAI2_s); };
-        b.onVerdict = [this] { verdicts.push_back({b.KAI, b.FF}); };
+        b.onVerdict = [this] { verdicts.push_back({b.KAI, b.KKAI_s[1], b.FF}); };
     }
 
     // What was drawn since the last set-up cleared the work area.
@@ -209,7 +209,16 @@ protected:
     }
 
     std::vector<std::string> keysAtDriver;
-    std::vector<std::pair<float, float>> verdicts;  // attempt, FF
+    struct Verdict {
+        float attempt;
+        std::string typed;
+        float ff;
+        bool operator==(const Verdict&) const = default;
+        friend void PrintTo(const Verdict& v, std::ostream* os) {
+            *os << "attempt " << v.attempt << " \"" << v.typed << "\" FF " << v.ff;
+        }
+    };
+    std::vector<Verdict> verdicts;
 };
 
 TEST_F(BostrainPracticeTest, WrongFormsUseTheirAttemptsAndLeaveTheProblemWhole) {
@@ -222,7 +231,7 @@ TEST_F(BostrainPracticeTest, WrongFormsUseTheirAttemptsAndLeaveTheProblemWhole) 
     EXPECT_TRUE(UsedExactlyTheDraws());
 
     EXPECT_EQ(keysAtDriver, (std::vector<std::string>{"2 +2 ", "-2 -2 "}));
-    const std::vector<std::pair<float, float>> expected = {{1, 2}, {1, 1}, {2, 1}, {3, 2}};
+    const std::vector<Verdict> expected = {{1, "2", 2}, {1, "-5,5", 1}, {2, "-4/2", 1}, {3, "-2", 2}};
     EXPECT_EQ(verdicts, expected);
     EXPECT_EQ(b.IM, 2);
     EXPECT_EQ(b.SKAI_s, "-2");
