@@ -13,8 +13,8 @@ void Bostrain::MakeProblem04Fractions() {
         TakeOutOfPrimePool(4);
         T[35] = DrawFromPrimePool(3, 2);  // c and d from the same pool: they may be equal
         T[36] = DrawFromPrimePool(3, 2);
-        // b before a; a multiple of the other fraction's cross factor is lowered by one, so
-        // neither fraction can be reduced by s or t.
+        // b before a; a factor that the cross factor in its own fraction's denominator divides
+        // is lowered by one, so neither fraction can be reduced by s or t.
         T[38] = Draw(T[36] - 1, 1);
         if (MOD(T[38], F[1]) == 0) T[38] = T[38] - 1;
         T[37] = Draw(T[35] - 1, 1);
