@@ -3,9 +3,9 @@
 // without signs and brackets, the laws of addition.
 #include <string>
 
-#include "shell/Drill.h"
+#include "programs/dorvik/FramedTextBoxes.h"
 
-class Dorvik : public Drill {
+class Dorvik : public FramedTextBoxes {
 public:
     explicit Dorvik(platform::Host& host);
     void SetProgramConstants() override;
