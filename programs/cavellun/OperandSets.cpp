@@ -1,0 +1,79 @@
+// The operand sets that Cavellun's set-ups draw into T(): fractions over one prime denominator,
+// and pairs of fractions over two different primes, each with its reduced result.
+#include "programs/cavellun/Cavellun.h"
+
+using namespace platform;
+
+void Cavellun::FillPrimePool() {
+    const float primes[8] = {2, 3, 5, 7, 11, 13, 17, 19};
+    for (int i = 1; i <= 8; ++i) X_a[i] = primes[i - 1];
+}
+
+// INT(RND * 2 + 1) is 1 or 2; 2 stands for minus.
+float Cavellun::DrawSign() { return Draw(2, 1) == 2 ? -1.0f : 1.0f; }
+
+void Cavellun::ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key) {
+    DB = denominator;
+    DS = numerator;
+    ReduceFraction();
+    RAB_sa[k] = A31_s;
+    TKAI_s[k][1] = key == CavellunSetKey::Signed ? TKAI2_s : TKAI1_s;
+}
+
+// Every set is drawn whichever one the problem shows: they use up random numbers, nine when the
+// guard passes at once. With p prime and |n| < 2p, n/p needs no cancelling unless it is 0 or ±1.
+void Cavellun::LikeDenominatorSets(CavellunSetKey key) {
+    do {
+        FillPrimePool();
+        P = Draw(4, 4);
+        T[1] = X_a[static_cast<int>(P)];
+        T[2] = Draw(T[1] - 1, 1);
+        T[3] = Draw(T[1] - 1, 1);
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+    for (int k = 1; k <= 4; ++k) {
+        const int a = 10 * k - 8;
+        if (k > 1) {
+            T[a] = Draw(T[1] - 1, 1);
+            T[a + 1] = Draw(T[1] - 1, 1);
+        }
+        T[a + 2] = kLikeSetSigns[k].first * T[a] + kLikeSetSigns[k].second * T[a + 1];
+        T[a + 3] = T[a + 2] / T[1];
+        ReduceSetSum(k, T[a + 2], T[1], key);
+    }
+}
+
+void Cavellun::DrawUnlikeDenominatorSet(int base) {
+    P = Draw(3, 4);
+    T[base + 1] = X_a[static_cast<int>(P)];
+    P = Draw(3, 1);
+    T[base + 3] = X_a[static_cast<int>(P)];
+    T[base + 2] = Draw(T[base + 1] - 1, 1);
+    T[base + 4] = Draw(T[base + 3] - 1, 1);
+    T[base + 5] = T[base + 1] * T[base + 3];
+    T[base + 6] = T[base + 2] * T[base + 3];
+    T[base + 7] = T[base + 4] * T[base + 1];
+}
+
+void Cavellun::DrawGuardedUnlikeDenominatorSet() {
+    do {
+        FillPrimePool();
+        DrawUnlikeDenominatorSet(0);
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+}
+
+// Ten random numbers when the guard passes at once, in the same order in both problems. Neither
+// numerator over p·q is a multiple of p or of q, so no sum is 0, whole or reducible.
+void Cavellun::UnlikeDenominatorSets(bool signSetOne) {
+    DrawGuardedUnlikeDenominatorSet();
+    F[1] = DrawSign();
+    const float sign = signSetOne ? F[1] : 1.0f;
+    T[8] = sign * T[6] + sign * T[7];
+    ReduceSetSum(1, T[8], T[5], CavellunSetKey::Plain);
+    DrawUnlikeDenominatorSet(20);
+    F[2] = DrawSign();
+    F[3] = -F[2];
+    T[28] = F[2] * T[26] + F[3] * T[27];
+    ReduceSetSum(2, T[28], T[25], CavellunSetKey::Plain);
+}

@@ -1,0 +1,213 @@
+// What Cavellun's set-ups and explanation stages share: the texts of signed fractions, the
+// exercise, the answer key, the layout of the working rows, the rule panels and the rows that
+// continue an exercise.
+#include "programs/cavellun/Cavellun.h"
+
+using namespace platform;
+
+Cavellun::Pen Cavellun::Anchor(int k) {
+    switch (k) {
+        case 2: return {XI2, YI2};
+        case 3: return {XI3, YI3};
+        case 4: return {XI4, YI4};
+        default: return {XI1, YI1};
+    }
+}
+
+// ---- Texts ---------------------------------------------------------------------------------------
+
+std::string Cavellun::Fraction(const std::string& numerator, const std::string& denominator) {
+    return kFractionMark + numerator + "/" + denominator + kFractionMark;
+}
+
+std::string Cavellun::Bracketed(const std::string& sign, const std::string& numerator, const std::string& denominator) {
+    return "(" + sign + Fraction(numerator, denominator) + ")";
+}
+
+std::string Cavellun::CircledNumber(int k) {
+    static const char* const kCircled[5] = {"", "①", "②", "③", "④"};
+    return J(kCircled[k]);
+}
+
+// Zero is tested first: its sign is one empty cell, so "=" and the sign always take two cells.
+std::string Cavellun::SignText(float value) {
+    if (value == 0) return " ";
+    return value > 0 ? "+" : "-";
+}
+
+// ---- Set-up steps --------------------------------------------------------------------------------
+
+void Cavellun::DrawCavellunExercise(const std::string& exercise) {
+    DrawAt(15, 64, 72, J("次の計算をしなさい。"));
+    DrawAt(15, 64, 234, exercise);
+}
+
+// Problems 1 to 4 show set k under its circled number, with the signs of kLikeSetSigns, and
+// continue the exercise row from set k's pen.
+Drill::Place Cavellun::SetUpLikeDenominatorSum(int k) {
+    BeginSetUp(static_cast<float>(k), 48, 63, 304, 99);
+    LikeDenominatorSets(CavellunSetKey::Signed);
+    NumbersToStrings();
+    const int a = 10 * k - 8;
+    DrawCavellunExercise(CircledNumber(k) + " " + Bracketed(SignText(kLikeSetSigns[k].first), T_s[a], T_s[1]) + "+" +
+                         Bracketed(SignText(kLikeSetSigns[k].second), T_s[a + 1], T_s[1]));
+    StoreAnchor(k);
+    FillCavellunAnswerKey(k, CavellunPlusRule::Strip);
+    KAI = 0;
+    return Place::AnswerDriver;
+}
+
+void Cavellun::StoreAnchor(int k) {
+    Pen pen = Anchor(k);
+    pen.x = X;
+    pen.y = Y;
+}
+
+void Cavellun::FillCavellunAnswerKey(int k, CavellunPlusRule rule, bool positive) {
+    KOTAE_SU = 1;
+    KOTAE_SU1 = KOTAE_SU;
+    TANI_s[0] = " " + CircledNumber(k) + " ";
+    TANI_s[1] = rule == CavellunPlusRule::Strip ? J("　") : J("　　");
+    TANI_s[2] = "  ";
+    TANI_s[3] = J(" 　");
+    TANI_s[4] = J(" 　");
+    TKAI_s[1][1] = TKAI_s[k][1];
+    for (int i = 2; i <= 5; ++i) TKAI_s[i][1] = "";
+    if (rule == CavellunPlusRule::Strip) {
+        A_s = TKAI_s[1][1];
+        StripPlusSigns();
+        TKAI_s[1][2] = A_s;
+    } else {
+        TKAI_s[1][2] = positive ? "+" + TKAI_s[1][1] : "";
+    }
+    TKAI1_s = TKAI_s[1][2];
+    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
+    TKAI2_s = "";
+    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+}
+
+void Cavellun::SetWorkingLayout(float columnStep, int firstRow) {
+    X_a[31] = 64;
+    X_a[32] = X_a[31] + columnStep;
+    X_a[33] = X_a[31];
+    X_a[34] = X_a[32];
+    Y_a[firstRow] = 234;
+    for (int row = firstRow + 1; row <= 34; ++row) Y_a[row] = Y_a[row - 1] + 72;
+}
+
+// ---- Rule panels ---------------------------------------------------------------------------------
+
+void Cavellun::DrawSumRulesPanel(float x) {
+    DrawAt(11, x, 72, J("<同符号の和>"));
+    DrawAt(13, x, 99, J("絶対値の和に、2数と同じ符号"));
+    DrawAt(11, x, 135, J("<異符号の和>"));
+    DrawAt(13, x, 162, J("絶対値の差に、絶対値の大きい方の符号"));
+}
+
+void Cavellun::DrawCommonDenominatorPanel(float x) {
+    DrawAt(11, x, 72, J("<通分のしかた>"));
+    DrawAt(13, x, 99, J("①分母どうしをかけた数を分母とする。"));
+    DrawAt(13, x, 135, J("②分子は、反対の分母をかける。"));
+}
+
+// Right of the frame and between it and the exercise; every subtraction problem opens with it.
+void Cavellun::DrawSubtractionAndAdditionRules() {
+    DrawAt(11, 320, 72, J("<減法を加法になおす>"));
+    DrawAt(13, 320, 99, J("-(+)→+(-) ,-(-)→+(+)"));
+    DrawAt(11, 160, 108, J("<加法の計算>"));
+    DrawAt(13, 48, 135, J("同符号の和…絶対値の和に、2数と同じ符号"));
+    DrawAt(13, 48, 162, J("異符号の和…絶対値の差に、絶対値の大きい方の符号"));
+}
+
+// ---- Rows that continue an exercise of like denominators -----------------------------------------
+
+void Cavellun::DrawAtAnchor(int k, float colour, const std::string& text) {
+    Pen pen = Anchor(k);
+    DrawAt(colour, pen.x, pen.y, text);
+    pen.x = X;
+    pen.y = Y;
+}
+
+// The sum of set k is its signed numerator T(10k-6).
+void Cavellun::DrawSignStep(int k) {
+    F_s = SignText(T[10 * k - 6]);
+    DrawAtAnchor(k, 15, "=" + F_s);
+}
+
+void Cavellun::DrawNumeratorSumRow(int k) {
+    const int a = 10 * k - 8;
+    DrawAtAnchor(k, 15, Fraction(T_s[a] + "+" + T_s[a + 1], T_s[1]));
+}
+
+// The numbers are compared, not their texts (9 comes before 12), and only copies are exchanged.
+void Cavellun::DrawLargerFirstDifferenceRow(int k) {
+    const int a = 10 * k - 8;
+    X1_s = T_s[a];
+    X2_s = T_s[a + 1];
+    if (T[a] < T[a + 1]) SWAP(X1_s, X2_s);
+    DrawAtAnchor(k, 15, Fraction(X1_s + "-" + X2_s, T_s[1]));
+}
+
+void Cavellun::DrawLikeDenominatorResult(int k) {
+    Pen pen = Anchor(k);
+    DrawAt(13, pen.x, pen.y, "=" + RAB_sa[k]);
+}
+
+// ---- Rows of working with unlike denominators ----------------------------------------------------
+
+// Set at T(base+1): its common denominator p·q and the numerators a·q and b·p, as products.
+void Cavellun::DrawCommonDenominatorNotes(int base, float x, float y) {
+    const std::string p = T_s[base + 1], a = T_s[base + 2], q = T_s[base + 3], b = T_s[base + 4];
+    DrawAt(13, x + 48, y, J("通分する。分母は、") + p + "*" + q + "=" + T_s[base + 5]);
+    DrawAt(11, x + 48, y + 27, J("分子は、") + a + "*" + q + J("と") + b + "*" + p);
+}
+
+void Cavellun::DrawCommonDenominatorSum(int k) {
+    const int base = 20 * (k - 1);
+    const std::string& d = T_s[base + 5];
+    DrawAt(15, X_a[31] + 16, Y_a[32],
+           "=" + Bracketed(UnlikeSetSign(k, 1), T_s[base + 6], d) + "+" + Bracketed(UnlikeSetSign(k, 2), T_s[base + 7], d));
+    StoreAnchor(k);
+}
+
+void Cavellun::DrawSignNotes(int k, const std::string& sign, const std::string& then) {
+    Pen pen = Anchor(k);
+    DrawAt(13, pen.x + 48, pen.y, J("符号は、") + sign);
+    DrawAt(11, pen.x + 48, pen.y + 27, then);
+}
+
+// ---- Problems 5 and 6 ----------------------------------------------------------------------------
+
+// Problem 5 shows set 1, problem 6 set 2; the answer takes "+" as well when the sum is positive.
+Drill::Place Cavellun::SetUpUnlikeDenominatorSum(int k) {
+    BeginSetUp(static_cast<float>(4 + k), 48, 63, 304, 99);
+    UnlikeDenominatorSets(k == 1);
+    WriteUnlikeDenominatorTexts();
+    const int base = 20 * (k - 1);
+    DrawCavellunExercise(CircledNumber(k) + " " + Bracketed(UnlikeSetSign(k, 1), T_s[base + 2], T_s[base + 1]) + "+" +
+                         Bracketed(UnlikeSetSign(k, 2), T_s[base + 4], T_s[base + 3]));
+    StoreAnchor(k);
+    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[base + 8] > 0);
+    KAI = 0;
+    return Place::AnswerDriver;
+}
+
+const std::string& Cavellun::UnlikeSetSign(int k, int addend) { return F_sa[k == 1 ? 1 : 1 + addend]; }
+
+// After NumbersToStrings: the signs of F(1) to F(3) and of set 2's sum replace the number texts
+// of F(1) to F(4). None of them is 0.
+void Cavellun::WriteUnlikeDenominatorTexts() {
+    NumbersToStrings();
+    F_sa[1] = SignText(F[1]);
+    F_sa[2] = SignText(F[2]);
+    F_sa[3] = SignText(F[3]);
+    F_sa[4] = SignText(T[28]);
+    SetWorkingLayout(320, 31);
+}
+
+void Cavellun::UnlikeDenominatorStage1(int k) {
+    DrawCommonDenominatorPanel(336);
+    DrawSumRulesPanel(656);
+    Pen pen = Anchor(k);
+    DrawCommonDenominatorNotes(20 * (k - 1), pen.x, pen.y);
+}
