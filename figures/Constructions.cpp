@@ -77,7 +77,7 @@ void Drill::FrameWidthAt(float y) {
     BY1 = y;
 }
 
-// The piece of y = A x + B inside the frame, left end first. A line that misses the frame ends
+// The stretch of y = A x + B inside the frame, left end first. A line that misses the frame ends
 // both times on the line of the top or the bottom edge, beside the frame. A is never 0 here.
 void Drill::CutLineToFrame() {
     Y1 = A * GX1 + B;
