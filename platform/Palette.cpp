@@ -8,7 +8,7 @@ namespace platform {
 // 0-7 follow the classic digital order (black, blue, red, magenta, green, cyan, yellow, grey),
 // 8-15 are their variants. The explanations tell their steps apart by colour, so the text colours
 // (5, 7, 9, 11, 13, 15) are far apart in hue and all light enough to read on black. The fills
-// under texts (2, 3, 4, 5, 8, 10) are dark enough for those texts to read on them; 5 is both, so
+// under texts (2, 3, 4, 5, 6, 8, 10) are dark enough for those texts to read on them; 5 is both, so
 // it sits between: light enough on black and on 8, dark enough under 13. That leaves 8 only room
 // for a dark navy, still clearly not the black background.
 const std::array<Rgb, 16> kPalette = {{
@@ -18,7 +18,7 @@ const std::array<Rgb, 16> kPalette = {{
     {200, 0, 200},    // 3 magenta
     {0, 100, 0},      // 4 green
     {0, 145, 145},    // 5 teal
-    {200, 170, 0},    // 6 yellow
+    {150, 120, 0},    // 6 dark yellow: the answer boxes' fill under 13
     {190, 190, 190},  // 7 light grey
     {30, 30, 84},     // 8 navy: the badge and box fill under 5 and 7
     {140, 180, 255},  // 9 light blue

@@ -30,7 +30,7 @@ TEST(Palette, TextsReadOnTheirFillsAndFillsShowOnBlack) {
     struct Pair {
         int text, fill;
     };
-    const Pair pairs[] = {{7, 2}, {13, 2}, {15, 2}, {5, 8}, {7, 8}, {9, 4}, {13, 4}, {13, 10}, {13, 3}, {13, 5}};
+    const Pair pairs[] = {{7, 2}, {13, 2}, {15, 2}, {5, 8}, {7, 8}, {9, 4}, {13, 4}, {13, 10}, {13, 3}, {13, 5}, {13, 6}};
     for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.text, p.fill), 3) << p.text << " on " << p.fill;
     for (int colour = 1; colour < 16; ++colour) EXPECT_GE(RgbDistance(colour, 0), 60) << colour;
 }
