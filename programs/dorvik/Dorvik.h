@@ -23,6 +23,13 @@ public:
     std::string ExerciseText(const std::string& operation);  // "① T$(1)" operation "T$(2)"
     void DrawIntegerExercise(const std::string& operation);  // instruction and exercise in the frame
     void FillIntegerAnswerKey();     // one field: T$(3), and without "+" when positive
+    // One answer field labelled label: the expected text and an alternative ("" for none).
+    void FillOneFieldAnswerKey(const std::string& label, const std::string& expected, const std::string& alternative);
+    std::string NormalizedKey(const std::string& text);  // without "(", ")" and "+", through A_s
+    // "+" in front of the texts of the positive numbers first to last.
+    void SignPositiveTexts(Texts<41>& texts, const Numbers<41>& numbers, int first, int last);
+    // texts(first) to texts(last), operation between each two.
+    std::string JoinTerms(const Texts<41>& texts, int first, int last, const std::string& operation);
 
     // ---- Sums of two signed numbers, problems 1 to 4 (SignedSums.cpp) -----------------------
     // a and b from 1 to 9 into F(1), F(2), both drawn again while a = b or a = FMAESU; the
