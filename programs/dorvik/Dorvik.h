@@ -56,7 +56,7 @@ public:
     // ---- Sums of several terms with term-box diagrams, problems 10 to 15 (SeveralTerms.cpp) -----
     // Problem n's numbers: a three-term set T(1) to T(9) and a four-term set T(21) to T(35), the
     // guard on T(1), copied to F(); their texts bracketed with their signs (problems 10 to 13) or
-    // in short form (14, 15). Of the sums shown, T$() and F$() hold what the stages write.
+    // in short form (14, 15): the texts that the exercise, the stages and the key are made of.
     void MakeSeveralTerms(int n);
     std::string SeveralTermsExercise(int n);  // "① " or "② " and the terms of the set shown
     void FillSeveralTermsKey(int n);  // the value of the sum shown, or its short form
