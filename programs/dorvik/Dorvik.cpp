@@ -13,6 +13,12 @@ Dorvik::Dorvik(platform::Host& host) : FramedTextBoxes(host) {
     AddProblem(7, {&Dorvik::DorvikProblem07SetUp, &Dorvik::DorvikProblem07Stage1, &Dorvik::DorvikProblem07Stage2, &Dorvik::DorvikProblem07Stage3});
     AddProblem(8, {&Dorvik::DorvikProblem08SetUp, &Dorvik::DorvikProblem08Stage1, &Dorvik::DorvikProblem08Stage2, &Dorvik::DorvikProblem08Stage3});
     AddProblem(9, {&Dorvik::DorvikProblem09SetUp, &Dorvik::DorvikProblem09Stage1, &Dorvik::DorvikProblem09Stage2, &Dorvik::DorvikProblem09Stage3});
+    AddProblem(10, {&Dorvik::DorvikProblem10SetUp, &Dorvik::DorvikProblem10Stage1, &Dorvik::DorvikProblem10Stage2, &Dorvik::DorvikProblem10Stage3});
+    AddProblem(11, {&Dorvik::DorvikProblem11SetUp, &Dorvik::DorvikProblem11Stage1, &Dorvik::DorvikProblem11Stage2, &Dorvik::DorvikProblem11Stage3});
+    AddProblem(12, {&Dorvik::DorvikProblem12SetUp, &Dorvik::DorvikProblem12Stage1, &Dorvik::DorvikProblem12Stage2, &Dorvik::DorvikProblem12Stage3});
+    AddProblem(13, {&Dorvik::DorvikProblem13SetUp, &Dorvik::DorvikProblem13Stage1, &Dorvik::DorvikProblem13Stage2, &Dorvik::DorvikProblem13Stage3});
+    AddProblem(14, {&Dorvik::DorvikProblem14SetUp, &Dorvik::DorvikProblem14Stage1, &Dorvik::DorvikProblem14Stage2, &Dorvik::DorvikProblem14Stage3});
+    AddProblem(15, {&Dorvik::DorvikProblem15SetUp, &Dorvik::DorvikProblem15Stage1, &Dorvik::DorvikProblem15Stage2, &Dorvik::DorvikProblem15Stage3});
 }
 
 void Dorvik::SetProgramConstants() {

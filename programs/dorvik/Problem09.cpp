@@ -17,8 +17,7 @@ Drill::Place Dorvik::DorvikProblem09SetUp() {
     for (int i = 1; i <= 20; ++i) F[i] = T[i];
     NumbersToStrings();
     BracketOperandTexts(20);
-    for (int i = 1; i <= 20; ++i)
-        if (F[i] > 0) F_sa[i] = "+" + F_sa[i];
+    SignPositiveTexts(F_sa, F, 1, 20);
 
     DrawTermsSheet();
     WaitAnyKeyPrompt();

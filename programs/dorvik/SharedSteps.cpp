@@ -43,23 +43,39 @@ void Dorvik::DrawIntegerExercise(const std::string& operation) {
 }
 
 // The signed result T$(3) in one field; a positive one is right without its "+" as well.
-void Dorvik::FillIntegerAnswerKey() {
+void Dorvik::FillIntegerAnswerKey() { FillOneFieldAnswerKey(J(" ① "), T_s[3], NormalizedKey(T_s[3])); }
+
+void Dorvik::FillOneFieldAnswerKey(const std::string& label, const std::string& expected, const std::string& alternative) {
     KOTAE_SU = 1;
     KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = J(" ① ");
+    TANI_s[0] = label;
     TANI_s[1] = J("　　");
     TANI_s[2] = "  ";
     TANI_s[3] = J(" 　");
     TANI_s[4] = J(" 　");
-    TKAI_s[1][1] = T_s[3];
+    TKAI_s[1][1] = expected;
     for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
-    for (int k = 1; k <= 4; ++k) {
-        A_s = TKAI_s[k][1];
-        NormalizeAnswerKey();
-        TKAI_s[k][2] = A_s;
-    }
+    TKAI_s[1][2] = alternative;
+    for (int k = 2; k <= 4; ++k) TKAI_s[k][2] = "";
     TKAI1_s = TKAI_s[1][2];
     // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
     TKAI2_s = "";
     SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+}
+
+std::string Dorvik::NormalizedKey(const std::string& text) {
+    A_s = text;
+    NormalizeAnswerKey();
+    return A_s;
+}
+
+void Dorvik::SignPositiveTexts(Texts<41>& texts, const Numbers<41>& numbers, int first, int last) {
+    for (int i = first; i <= last; ++i)
+        if (numbers[i] > 0) texts[i] = "+" + texts[i];
+}
+
+std::string Dorvik::JoinTerms(const Texts<41>& texts, int first, int last, const std::string& operation) {
+    std::string joined = texts[first];
+    for (int i = first + 1; i <= last; ++i) joined += operation + texts[i];
+    return joined;
 }

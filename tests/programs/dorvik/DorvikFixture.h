@@ -60,6 +60,23 @@ protected:
             EXPECT_EQ(CellsAt(t), t.text) << "at (" << t.x << ", " << t.y << ") colour " << t.colour;
     }
 
+    // Sets the problem up through the dispatch table with FMAESU and the random numbers us given,
+    // from a cleared record of drawing calls: the set-up jumps to the answer driver with KAI = 0
+    // and takes exactly those numbers.
+    void StartProblem(int problem, std::vector<float> us, float fmaesu) {
+        constexpr float kSentinel = 0.99f;
+        us.push_back(kSentinel);
+        d.random.Inject(us);
+        d.FMAESU = fmaesu;
+        d.KAI = 5;
+        calls.clear();
+        const Drill::Place next = d.ProblemStart(static_cast<float>(problem));
+        EXPECT_EQ((d.*d.ProblemStartTable[next.position])().where, Drill::Place::AnswerDriver);
+        EXPECT_EQ(d.RND(), kSentinel) << "the set-up used other draws than those listed";
+        EXPECT_EQ(d.IM, problem);
+        EXPECT_EQ(d.KAI, 0);
+    }
+
     // Types the answer on the answer line and returns the verdict.
     bool Judged(const std::string& typed) {
         host.SetScript(typed + "{Enter}");
@@ -71,20 +88,9 @@ protected:
     // answers and shows its three stages.
     void ExpectProblem(const ProblemCase& c) {
         SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + c.exercise);
-        constexpr float kSentinel = 0.99f;
         std::vector<float> us;
         for (float v : c.draws) us.push_back(U9(v));
-        us.push_back(kSentinel);
-        d.random.Inject(us);
-        d.FMAESU = c.fmaesu;
-        d.KAI = 5;
-        calls.clear();
-
-        const Drill::Place next = d.ProblemStart(static_cast<float>(c.problem));
-        EXPECT_EQ((d.*d.ProblemStartTable[next.position])().where, Drill::Place::AnswerDriver);
-        EXPECT_EQ(d.RND(), kSentinel) << "the set-up used other draws than those listed";
-        EXPECT_EQ(d.IM, c.problem);
-        EXPECT_EQ(d.KAI, 0);
+        StartProblem(c.problem, us, c.fmaesu);
         EXPECT_EQ(d.FMAESU, c.a);
         ExpectOnScreen({{64, 72, 15, "次の計算をしなさい。"}, {64, 99, 15, c.exercise}});
         // Nothing under the frame, the prompt's place above the answer line included.

@@ -131,3 +131,38 @@ TEST_F(DorvikOneRoadTest, PracticeFromProblemFourReachesProblemNinesMenu) {
         EXPECT_TRUE(DrewSymbol(im == 5 ? "×" : "○", 8 * (d.JALX + 2 * (im - 1)), markY, 11)) << "progress cell " << im;
     EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 594, 15));
 }
+
+// Dorvik complete: view mode sets up all fifteen problems in turn (problem 9's sheet waits for a
+// key first) and then goes back to the main menu.
+TEST_F(DorvikOneRoadTest, ViewModeShowsAllFifteenProblems) {
+    std::string keys = "2";
+    for (int problem = 1; problem <= 15; ++problem) keys += problem == 9 ? "x{Enter}" : "{Enter}";
+    host.SetScript(keys);
+    EXPECT_EQ(d.Run(), Drill::RunEnd::KeysExhausted);
+    EXPECT_EQ(d.place.where, Drill::Place::MainMenu);
+    std::vector<float> problems;
+    for (const Keys& k : keysAtDriver) problems.push_back(k.im);
+    EXPECT_EQ(problems, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_TRUE(verdicts.empty());
+}
+
+// A practice run from problem 1 with every answer right at once, whatever the clock's numbers:
+// fifteen cells marked, and after the last problem its own menu.
+TEST_F(DorvikOneRoadTest, PracticeRunAnsweredRightEndsAtTheLastProblemsMenu) {
+    d.onAnswerDriver = [this] {
+        keysAtDriver.push_back({d.IM, d.SKAI_s, d.TKAI1_s, d.TKAI2_s});
+        // The accepted answer, then on to the next problem; problem 9's sheet waits for a key.
+        host.SetScript(d.SKAI_s + "{Enter}" + (d.IM < 15 ? "2" : "") + (d.IM == 8 ? "x" : ""));
+    };
+    host.SetScript("11{Enter}");
+    EXPECT_EQ(d.Run(), Drill::RunEnd::KeysExhausted);
+    EXPECT_EQ(d.place.where, Drill::Place::LastProblemMenu);
+    EXPECT_EQ(d.IM, 15);
+    EXPECT_EQ(verdicts, std::vector<float>(15, 2));
+    ASSERT_EQ(keysAtDriver.size(), 15u);
+    for (int im = 1; im <= 15; ++im) {
+        EXPECT_EQ(keysAtDriver[im - 1].im, im);
+        EXPECT_TRUE(DrewSymbol("○", 8 * (d.JALX + 2 * (im - 1)), d.YJ1 + 18, 11)) << "progress cell " << im;
+    }
+    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 594, 15));
+}
