@@ -30,15 +30,12 @@ struct UnlikeCase {
 // Stage 1: how to bring to a common denominator at x 336, the sum rules at x 656, and the notes
 // 48 px after the exercise.
 std::vector<RowAt> PanelsAnd(float x, const char* denominator, const char* numerators) {
-    return {{336, 72, 11, "＜通分のしかた＞"},
-            {336, 99, 13, "①分母どうしをかけた数を分母とする。"},
-            {336, 135, 13, "②分子は、反対の分母をかける。"},
-            {656, 72, 11, "＜同符号の和＞"},
-            {656, 99, 13, "絶対値の和に、２数と同じ符号"},
-            {656, 135, 11, "＜異符号の和＞"},
-            {656, 162, 13, "絶対値の差に、絶対値の大きい方の符号"},
-            {x, 234, 13, denominator},
-            {x, 261, 11, numerators}};
+    return CommonDenominatorPanelAnd(336, {{656, 72, 11, "＜同符号の和＞"},
+                                           {656, 99, 13, "絶対値の和に、２数と同じ符号"},
+                                           {656, 135, 11, "＜異符号の和＞"},
+                                           {656, 162, 13, "絶対値の差に、絶対値の大きい方の符号"},
+                                           {x, 234, 13, denominator},
+                                           {x, 261, 11, numerators}});
 }
 
 const std::vector<UnlikeCase> kCases = {
@@ -94,24 +91,9 @@ TEST_F(UnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(c.IM, uc.problem);
         EXPECT_EQ(c.FMAESU, uc.setOne.p);
-        EXPECT_EQ(FormulaRow(calls, 72, 15), (Row{64, "次の計算をしなさい。"}));
-        EXPECT_EQ(FormulaRow(calls, 234, 15), (Row{64, uc.exercise}));
         EXPECT_EQ(c.Anchor(k).x, uc.anchor);
         EXPECT_EQ(c.Anchor(k).y, 234);
-
-        EXPECT_EQ(c.KOTAE_SU, 1);
-        EXPECT_EQ(ToUtf8(c.TANI_s[0]), k == 1 ? " ① " : " ② ");
-        EXPECT_EQ(c.SKAI_s, uc.skai);
-        EXPECT_EQ(c.TKAI1_s, uc.tkai1);
-        EXPECT_EQ(c.TKAI2_s, "");
-        for (const char* typed : uc.right) EXPECT_TRUE(Accepts(typed)) << typed;
-        for (const char* typed : uc.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
-
-        for (int stage = 1; stage <= 3; ++stage) {
-            SCOPED_TRACE("stage " + std::to_string(stage));
-            Stage(stage);
-            ExpectRows(uc.stages[stage - 1]);
-        }
+        ExpectShown({uc.exercise, k == 1 ? " ① " : " ② ", uc.skai, uc.tkai1, uc.right, uc.wrong, uc.stages});
     }
 }
 
