@@ -3,8 +3,15 @@
 using namespace platform;
 
 Fennowy::Fennowy(platform::Host& host) : Drill(host) {
-    // Each problem at the position of its number, for example:
-    //   AddProblem(1, {&Fennowy::Problem01SetUp, &Fennowy::Problem01Stage1, &Fennowy::Problem01Stage2, &Fennowy::Problem01Stage3});
+    // Each problem at the position of its number; positions 17 to 24 stay empty slots.
+    AddProblem(1, {&Fennowy::FennowyProblem01SetUp, &Fennowy::FennowyProblem01Stage1, &Fennowy::FennowyProblem01Stage2, &Fennowy::FennowyProblem01Stage3});
+    AddProblem(2, {&Fennowy::FennowyProblem02SetUp, &Fennowy::FennowyProblem02Stage1, &Fennowy::FennowyProblem02Stage2, &Fennowy::FennowyProblem02Stage3});
+    AddProblem(3, {&Fennowy::FennowyProblem03SetUp, &Fennowy::FennowyProblem03Stage1, &Fennowy::FennowyProblem03Stage2, &Fennowy::FennowyProblem03Stage3});
+    AddProblem(4, {&Fennowy::FennowyProblem04SetUp, &Fennowy::FennowyProblem04Stage1, &Fennowy::FennowyProblem04Stage2, &Fennowy::FennowyProblem04Stage3});
+    AddProblem(5, {&Fennowy::FennowyProblem05SetUp, &Fennowy::FennowyProblem05Stage1, &Fennowy::FennowyProblem05Stage2, &Fennowy::FennowyProblem05Stage3});
+    AddProblem(6, {&Fennowy::FennowyProblem06SetUp, &Fennowy::FennowyProblem06Stage1, &Fennowy::FennowyProblem06Stage2, &Fennowy::FennowyProblem06Stage3});
+    AddProblem(7, {&Fennowy::FennowyProblem07SetUp, &Fennowy::FennowyProblem07Stage1, &Fennowy::FennowyProblem07Stage2, &Fennowy::FennowyProblem07Stage3});
+    AddProblem(8, {&Fennowy::FennowyProblem08SetUp, &Fennowy::FennowyProblem08Stage1, &Fennowy::FennowyProblem08Stage2, &Fennowy::FennowyProblem08Stage3});
 }
 
 void Fennowy::SetProgramConstants() {

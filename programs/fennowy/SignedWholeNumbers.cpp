@@ -1,0 +1,52 @@
+// The set-up of problems 1 to 8: two whole numbers a and b from 2 to 9, signed by the problem's
+// flags, multiplied (a × b) or divided ((a·b) ÷ b, so the quotient is a and every division exact).
+#include <string_view>
+
+#include "programs/fennowy/Fennowy.h"
+
+using namespace platform;
+
+Drill::Place Fennowy::SetUpSignedWholeNumbers(const FennowyWholeProblem& problem) {
+    BeginFennowySetUp(problem.number);
+    MakeSignedWholeNumbers(problem);
+    DrawFennowyExercise(J("① ") + T_s[1] + problem.operation.sign + T_s[2]);
+    FillFennowyAnswerKey(problem.secondForm);
+    if (std::string_view(problem.operation.sign) == "/") FillSpareAnswerTexts();  // the quotients fill the unread texts too
+    return EndFennowySetUp();
+}
+
+// The repeat guard keeps a apart from the previous problem's first number; a pass it rejects is
+// drawn again in full, signs included. In a quotient a is the quotient's absolute value.
+void Fennowy::MakeSignedWholeNumbers(const FennowyWholeProblem& problem) {
+    const bool quotient = std::string_view(problem.operation.sign) == "/";
+    do {
+        T[1] = Draw(8, 2);
+        T[2] = Draw(8, 2);
+        T[3] = T[1] * T[2];  // a·b, the dividend of a quotient
+        P1 = problem.p1;
+        P2 = problem.p2;
+        if (problem.drawsSigns) {
+            P1 = Draw(2, 0);
+            P2 = Draw(2, 0);
+        }
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+    ApplySignRules();
+    if (quotient) SWAP(T[1], T[3]);  // the dividend a·b, the divisor b, the quotient a
+    F[1] = T[1];
+    F[2] = T[2];
+    F[3] = quotient ? F[1] / F[2] : F[1] * F[2];
+    T[1] = P1 * T[1];
+    T[2] = P2 * T[2];
+    T[3] = quotient ? T[1] / T[2] : T[1] * T[2];
+    NumbersToStrings();
+    for (int k = 1; k <= 2; ++k)
+        if (T[k] < 0) T_s[k] = "(" + T_s[k] + ")";
+    F_s = std::string(T[3] > 0 ? "+" : "-");
+}
+
+void Fennowy::ApplySignRules() {
+    if (P1 == 1 && P2 == 1) P2 = 0;
+    if (P1 == 0) P1 = -1;
+    if (P2 == 0) P2 = -1;
+}
