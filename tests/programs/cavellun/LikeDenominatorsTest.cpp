@@ -125,9 +125,9 @@ const std::vector<LikeCase> kCases = {
       {{80, 378, 15, "＝＋{１６＋１５/１７}"}}, {{80, 450, 13, "＝＋{３１/１７}"}}}},
 };
 
-class LikeDenominatorsTest : public CavellunFixture {};
+class CavellunLikeDenominatorsTest : public CavellunFixture {};
 
-TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunLikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const LikeCase& lc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(lc.problem) + " p " + std::to_string(lc.p) + " a " +
                      std::to_string(lc.a) + " b " + std::to_string(lc.b));
@@ -154,7 +154,7 @@ TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
 }
 
 // The worked example of problem 3, glyph by glyph: the stacked parts' own cells.
-TEST_F(LikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
+TEST_F(CavellunLikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
     Inject(LikeDraws({{7, 1, 1}}, {1, 1, 5, 2, 1, 1}));
     SetUpProblem(3);
     Stage(1);
@@ -184,7 +184,7 @@ TEST_F(LikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
 
 // FMAESU equal to p draws the pool, p and set ①'s numerators again, as often as p repeats; the
 // other sets follow once, and the frame and the answer fields are not cleared again.
-TEST_F(LikeDenominatorsTest, RepeatGuardRedrawsPoolAndSetOneOnly) {
+TEST_F(CavellunLikeDenominatorsTest, RepeatGuardRedrawsPoolAndSetOneOnly) {
     for (int problem : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(problem);
         c.FMAESU = 11;
@@ -218,7 +218,7 @@ long LikeSum(int k, long a, long b) {
 
 // Every (p, a, b) of every shown set: the keys are exactly the reduced sum (with and without "+"
 // when not negative), the worked result ends in it, and the faulty forms are refused.
-TEST_F(LikeDenominatorsTest, EveryDrawOfEveryProblemKeysItsExactSum) {
+TEST_F(CavellunLikeDenominatorsTest, EveryDrawOfEveryProblemKeysItsExactSum) {
     int combinations = 0;
     for (int problem : {1, 2, 3, 4, 7}) {
         const int k = problem == 7 ? 1 : problem;

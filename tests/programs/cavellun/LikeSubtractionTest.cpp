@@ -72,9 +72,9 @@ const std::vector<LikeSubtractionCase> kCases = {
      {"＝（－{１６/１７}）＋（－{１６/１７}）", "＝－{１６＋１６/１７}", "＝{－３２/１７}＝－{３２/１７}"}},
 };
 
-class LikeSubtractionTest : public CavellunFixture {};
+class CavellunLikeSubtractionTest : public CavellunFixture {};
 
-TEST_F(LikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunLikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const LikeSubtractionCase& lc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(lc.problem) + " " + lc.exercise);
         c.FMAESU = lc.fmaesu;
@@ -101,7 +101,7 @@ TEST_F(LikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
 
 // The worked example of problem 8 ends its last row at x 176; the exercise's numerators stay in
 // their first order after stage 2 has put the larger first.
-TEST_F(LikeSubtractionTest, ProblemEightWorkedExampleEndsWhereItShould) {
+TEST_F(CavellunLikeSubtractionTest, ProblemEightWorkedExampleEndsWhereItShould) {
     Inject(SubtractionDraws({}, 7, 2, 5));
     SetUpProblem(8);
     Stage(1);
@@ -115,7 +115,7 @@ TEST_F(LikeSubtractionTest, ProblemEightWorkedExampleEndsWhereItShould) {
 // Every (p, a, b) of the three problems: the keys are exactly the reduced difference ("+" as
 // well when positive, zero only as "0"), the worked result ends in it, and the faulty forms are
 // refused.
-TEST_F(LikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDifference) {
+TEST_F(CavellunLikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDifference) {
     int combinations = 0;
     for (int problem = 8; problem <= 10; ++problem) {
         const int k = problem - 6;

@@ -79,9 +79,9 @@ const std::vector<UnlikeCase> kCases = {
        {80, 450, 13, "＝{－１６/３３}＝－{１６/３３}"}}}},
 };
 
-class UnlikeDenominatorsTest : public CavellunFixture {};
+class CavellunUnlikeDenominatorsTest : public CavellunFixture {};
 
-TEST_F(UnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunUnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const UnlikeCase& uc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(uc.problem) + " " + uc.exercise);
         const int k = uc.problem - 4;  // the set shown: 1 in problem 5, 2 in problem 6
@@ -99,7 +99,7 @@ TEST_F(UnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
 
 // The guard watches set 1's p, in problem 6 too where set 1 is not shown: set 1 is drawn again,
 // pool included, while p repeats FMAESU; F(1), set 2 and its sign follow once.
-TEST_F(UnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
+TEST_F(CavellunUnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
     for (int problem : {5, 6}) {
         SCOPED_TRACE(problem);
         c.FMAESU = 11;
@@ -129,7 +129,7 @@ TEST_F(UnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
 
 // Every (p, q, a, b, sign) of the shown set: the keys are exactly the reduced sum (with "+" as
 // well when positive), the worked result ends in it, and the faulty forms are refused.
-TEST_F(UnlikeDenominatorsTest, EveryDrawOfBothProblemsKeysItsExactSum) {
+TEST_F(CavellunUnlikeDenominatorsTest, EveryDrawOfBothProblemsKeysItsExactSum) {
     const UnlikeDraw filler = {7, 2, 1, 1};
     int combinations = 0;
     for (int problem : {5, 6}) {

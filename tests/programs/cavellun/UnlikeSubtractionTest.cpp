@@ -129,9 +129,9 @@ const std::vector<UnlikeSubtractionCase> kCases = {
       {{80, 522, 13, "＝＋{４９/７３５}＝＋{１/１５}"}, {272, 522, 13, "約分する。"}}}},
 };
 
-class UnlikeSubtractionTest : public CavellunFixture {};
+class CavellunUnlikeSubtractionTest : public CavellunFixture {};
 
-TEST_F(UnlikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunUnlikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const UnlikeSubtractionCase& uc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(uc.problem) + " " + uc.exercise);
         const int k = uc.problem % 2 == 0 ? 2 : 1;  // the set shown
@@ -149,7 +149,7 @@ TEST_F(UnlikeSubtractionTest, ProblemsShowCheckAndExplainTheirSet) {
 
 // Stages 2 and 3 place their notes by pens they store themselves, so pens that another problem
 // left behind (or a stage 1 not shown) do not move them.
-TEST_F(UnlikeSubtractionTest, LaterStagesPlaceTheirNotesByTheirOwnPens) {
+TEST_F(CavellunUnlikeSubtractionTest, LaterStagesPlaceTheirNotesByTheirOwnPens) {
     for (const UnlikeSubtractionCase& uc : kCases) {
         SCOPED_TRACE(uc.exercise);
         c.FMAESU = uc.fmaesu;
@@ -166,7 +166,7 @@ TEST_F(UnlikeSubtractionTest, LaterStagesPlaceTheirNotesByTheirOwnPens) {
 
 // The guard redraws set ①, pool included, while its first denominator repeats FMAESU; nothing
 // drawn after it comes twice. In problems 12 and 14 that is a set the learner never sees.
-TEST_F(UnlikeSubtractionTest, RepeatGuardRedrawsSetOneOnly) {
+TEST_F(CavellunUnlikeSubtractionTest, RepeatGuardRedrawsSetOneOnly) {
     struct GuardCase {
         int problem;
         float fmaesu;
@@ -201,7 +201,7 @@ TEST_F(UnlikeSubtractionTest, RepeatGuardRedrawsSetOneOnly) {
 // Every draw of the shown set: the keys are exactly the reduced difference ("+" as well when
 // positive) and the worked result ends in it, the faulty forms are refused; problems 13 and 14
 // always cancel, so their note "約分する。" always holds.
-TEST_F(UnlikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDifference) {
+TEST_F(CavellunUnlikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDifference) {
     const UnlikeDraw primeFiller = {7, 2, 1, 1}, sevenfoldFiller = {2, 3, 1, 1};
     int combinations = 0;
     for (int problem = 11; problem <= 14; ++problem) {
