@@ -35,9 +35,14 @@ public:
     float DrawSign();              // 1 or -1, even chance
     // DS/DB reduced: RAB$(k) the worked result, TKAI$(k,1) the key the set keeps.
     void ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key);
-    // p from 7, 11, 13, 17 into T(1), drawn again with set ①'s numerators while it repeats
-    // FMAESU; sets ① to ④ (a, b, n, n/p at T(10k-8) to T(10k-5)), signs by kLikeSetSigns.
+    void DrawLikeDenominator();    // the pool, then p from 7, 11, 13, 17 into T(1)
+    // Like set k's signed numerator n and n/p at T(10k-6), T(10k-5) from a, b at T(10k-8),
+    // T(10k-7), signs by kLikeSetSigns; reduced into RAB$(k), TKAI$(k,1).
+    void ReduceLikeSet(int k, CavellunSetKey key);
+    // p drawn again with set ①'s numerators while it repeats FMAESU; sets ① to ④.
     void LikeDenominatorSets(CavellunSetKey key);
+    // Problems 8 to 10: p drawn again alone while it repeats FMAESU, then set k's numerators.
+    void LikeDenominatorSet(int k);
     // One unlike-denominator set at T(base+1) to T(base+7): p from 7, 11, 13, q from 2, 3, 5,
     // a below p, b below q (drawn p, q, a, b), then p·q, a·q and b·p. The pool must be filled.
     void DrawUnlikeDenominatorSet(int base);
@@ -45,10 +50,22 @@ public:
     // Problems 5 and 6: set 1 (guarded) and its sign F(1), set 2 with the opposite signs F(2),
     // F(3). F(1) signs set 1's sum only when signSetOne.
     void UnlikeDenominatorSets(bool signSetOne);
+    // Set 1's numerators added, T(8), and the sum signed by a drawn F(1) for the reduction.
+    void SignSetOneAlike();
+    // Set 2 as an addition of opposite signs: F(2) drawn, F(3) = -F(2), T(28) the signed sum.
+    void SignSetTwoOppositely();
+    // Set k (1, 2) of denominators 7m, 7n at T(20k-19) to T(20k-13): m taken out of the pool 2, 3,
+    // 5, n from the two left, a below m, b below n. Set 1 is guarded by FMAESU and signed alike,
+    // set 2 signed oppositely.
+    void SevenfoldDenominatorSet(int k);
 
     // ---- Texts, set-up steps and layout (SharedSteps.cpp) -------------------------------------
     static std::string Fraction(const std::string& numerator, const std::string& denominator);
     static std::string Bracketed(const std::string& sign, const std::string& numerator, const std::string& denominator);
+    // Set k's two fractions in brackets joined by op, the first with the set's own sign, the
+    // second with the sign given (like sets: its value, unlike sets: its text).
+    std::string LikeSetPair(int k, const std::string& op, float secondSign);
+    std::string UnlikeSetPair(int k, const std::string& op, const std::string& secondSign);
     static std::string CircledNumber(int k);  // "①" to "④"
     static std::string SignText(float value);  // " " for 0, then "+" or "-"
     void DrawCavellunExercise(const std::string& exercise);  // instruction, exercise at (64, 234)
@@ -66,13 +83,19 @@ public:
     void DrawSubtractionAndAdditionRules();     // subtraction as addition, then the sum rules
     void DrawAtAnchor(int k, float colour, const std::string& text);  // moves set k's pen on
     void DrawSignStep(int k);                   // "=" and the sign of set k's sum
-    void DrawNumeratorSumRow(int k);            // a+b over p
-    void DrawLargerFirstDifferenceRow(int k);   // larger - smaller over p
+    // Like set k's numerators over p: a+b when their signs agree, else larger - smaller.
+    std::string LikeSetWorkedFraction(int k);
     void DrawLikeDenominatorResult(int k);      // "=" and RAB$(k); the pen pair stays
     void DrawCommonDenominatorNotes(int base, float x, float y);  // p·q and a·q, b·p of a set
     // "=(±a·q/pq)+(±b·p/pq)" of unlike set k at (X(31) + 16, Y(32)); set k's pen after it.
     void DrawCommonDenominatorSum(int k);
-    void DrawSignNotes(int k, const std::string& sign, const std::string& then);  // after set k's pen
+    const std::string& UnlikeResultSign(int k);  // F$(1): set 1's addends agree; F$(4) for set 2
+    void DrawSignNotes(int k);                  // the sign and the step to take, after set k's pen
+    // Unlike set k's numerators over p·q: their sum in set 1, the larger minus the smaller in
+    // set 2 (the texts T$(26), T$(27) exchanged when T(26) is the smaller).
+    std::string UnlikeSetWorkedFraction(int k);
+    void DrawUnlikeWorkedRow(int k);            // "=", the sign and the fraction at Y(33)
+    void DrawUnlikeResult(int k);               // "=" and RAB$(k) at Y(34)
 
     // ---- Problems 1 to 4: like denominators, the sums of the four sign patterns ---------------
     Place SetUpLikeDenominatorSum(int k);  // shows set k as problem k
@@ -107,11 +130,55 @@ public:
     void CavellunProblem06Stage2();
     void CavellunProblem06Stage3();
 
-    // ---- Problem 7: the first subtraction ----------------------------------------------------
+    // ---- Problems 7 to 10: subtraction over one prime --------------------------------------
+    // Like set k shown as ①…④ and the subtraction that kLikeSetSigns[k] rewrites as an addition.
+    Place ShowLikeDenominatorSubtraction(int k);
+    Place SetUpLikeDenominatorSubtraction(int k);  // problems 8 to 10 show set k = 2 to 4
+    void LikeSubtractionStage1(int k);    // the rules and the exercise as an addition
+    void LikeSubtractionStage2(int k);    // "=", the sign and the worked fraction
+    void DrawLikeSubtractionResult(int k);
     Place CavellunProblem07SetUp();        // (+a/p)-(-b/p)
     void CavellunProblem07Stage1();
     void CavellunProblem07Stage2();
     void CavellunProblem07Stage3();
+    Place CavellunProblem08SetUp();        // (+a/p)-(+b/p)
+    void CavellunProblem08Stage1();
+    void CavellunProblem08Stage2();
+    void CavellunProblem08Stage3();
+    Place CavellunProblem09SetUp();        // (-a/p)-(-b/p)
+    void CavellunProblem09Stage1();
+    void CavellunProblem09Stage2();
+    void CavellunProblem09Stage3();
+    Place CavellunProblem10SetUp();        // (-a/p)-(+b/p)
+    void CavellunProblem10Stage1();
+    void CavellunProblem10Stage2();
+    void CavellunProblem10Stage3();
+
+    // ---- Problems 11 to 14: subtraction over unlike denominators -----------------------------
+    void WriteSetOneSignTexts();           // F$(1) the sign, F$(5) the subtrahend's in the exercise
+    void WriteSetTwoSignTexts();           // F$(2), F$(3), the subtrahend's F$(6), the result's F$(4)
+    // Unlike set k shown as ① or ②, the subtrahend with the sign the addition reverses; the
+    // pen after the exercise in set k's pair. positive: the result is above 0.
+    Place ShowUnlikeDenominatorSubtraction(int k, bool positive);
+    void UnlikeSubtractionStage1(int k);   // the rules, the addition and the common denominator
+    void DrawCommonDenominatorStep(int k);  // both fractions over p·q and the sign notes
+    void DrawReductionLine(int k);         // the result and "約分する。"; XI1, YI1 after the result
+    Place CavellunProblem11SetUp();        // (±a/p)-(∓b/q)
+    void CavellunProblem11Stage1();
+    void CavellunProblem11Stage2();
+    void CavellunProblem11Stage3();
+    Place CavellunProblem12SetUp();        // (±a/p)-(±b/q)
+    void CavellunProblem12Stage1();
+    void CavellunProblem12Stage2();
+    void CavellunProblem12Stage3();
+    Place CavellunProblem13SetUp();        // (±a/7m)-(∓b/7n)
+    void CavellunProblem13Stage1();
+    void CavellunProblem13Stage2();
+    void CavellunProblem13Stage3();
+    Place CavellunProblem14SetUp();        // (±a/7m)-(±b/7n)
+    void CavellunProblem14Stage1();
+    void CavellunProblem14Stage2();
+    void CavellunProblem14Stage3();
 };
 
 // The signs of the two addends of like-denominator set k (1 to 4).

@@ -20,13 +20,25 @@ void Cavellun::ReduceSetSum(int k, float numerator, float denominator, CavellunS
     TKAI_s[k][1] = key == CavellunSetKey::Signed ? TKAI2_s : TKAI1_s;
 }
 
+void Cavellun::DrawLikeDenominator() {
+    FillPrimePool();
+    P = Draw(4, 4);
+    T[1] = X_a[static_cast<int>(P)];
+}
+
+// With p prime and |n| < 2p, n/p needs no cancelling unless it is 0 or ±1.
+void Cavellun::ReduceLikeSet(int k, CavellunSetKey key) {
+    const int a = 10 * k - 8;
+    T[a + 2] = kLikeSetSigns[k].first * T[a] + kLikeSetSigns[k].second * T[a + 1];
+    T[a + 3] = T[a + 2] / T[1];
+    ReduceSetSum(k, T[a + 2], T[1], key);
+}
+
 // Every set is drawn whichever one the problem shows: they use up random numbers, nine when the
-// guard passes at once. With p prime and |n| < 2p, n/p needs no cancelling unless it is 0 or ±1.
+// guard passes at once.
 void Cavellun::LikeDenominatorSets(CavellunSetKey key) {
     do {
-        FillPrimePool();
-        P = Draw(4, 4);
-        T[1] = X_a[static_cast<int>(P)];
+        DrawLikeDenominator();
         T[2] = Draw(T[1] - 1, 1);
         T[3] = Draw(T[1] - 1, 1);
     } while (T[1] == FMAESU);
@@ -37,10 +49,19 @@ void Cavellun::LikeDenominatorSets(CavellunSetKey key) {
             T[a] = Draw(T[1] - 1, 1);
             T[a + 1] = Draw(T[1] - 1, 1);
         }
-        T[a + 2] = kLikeSetSigns[k].first * T[a] + kLikeSetSigns[k].second * T[a + 1];
-        T[a + 3] = T[a + 2] / T[1];
-        ReduceSetSum(k, T[a + 2], T[1], key);
+        ReduceLikeSet(k, key);
     }
+}
+
+// Three random numbers when the guard passes at once: the guard draws p alone again.
+void Cavellun::LikeDenominatorSet(int k) {
+    do DrawLikeDenominator();
+    while (T[1] == FMAESU);
+    FMAESU = T[1];
+    const int a = 10 * k - 8;
+    T[a] = Draw(T[1] - 1, 1);
+    T[a + 1] = Draw(T[1] - 1, 1);
+    ReduceLikeSet(k, CavellunSetKey::Plain);
 }
 
 void Cavellun::DrawUnlikeDenominatorSet(int base) {
@@ -72,8 +93,45 @@ void Cavellun::UnlikeDenominatorSets(bool signSetOne) {
     T[8] = sign * T[6] + sign * T[7];
     ReduceSetSum(1, T[8], T[5], CavellunSetKey::Plain);
     DrawUnlikeDenominatorSet(20);
+    SignSetTwoOppositely();
+}
+
+void Cavellun::SignSetOneAlike() {
+    T[8] = T[6] + T[7];
+    F[1] = DrawSign();
+    ReduceSetSum(1, F[1] * T[8], T[5], CavellunSetKey::Plain);
+}
+
+void Cavellun::SignSetTwoOppositely() {
     F[2] = DrawSign();
     F[3] = -F[2];
     T[28] = F[2] * T[26] + F[3] * T[27];
     ReduceSetSum(2, T[28], T[25], CavellunSetKey::Plain);
+}
+
+// Both numerators over 49mn are multiples of 7 and neither of m nor of n, so every result
+// cancels by 7 or 49 and none is 0 or whole.
+void Cavellun::SevenfoldDenominatorSet(int k) {
+    const int base = 20 * (k - 1);
+    do {
+        X_a[1] = 2;
+        X_a[2] = 3;
+        X_a[3] = 5;
+        X_a[10] = 7;
+        P = Draw(3, 1);
+        T[base + 1] = X_a[static_cast<int>(P)];
+        for (int i = static_cast<int>(P); i < 3; ++i) X_a[i] = X_a[i + 1];  // n comes from the two left
+        P = Draw(2, 1);
+        T[base + 3] = X_a[static_cast<int>(P)];
+        T[base + 2] = Draw(T[base + 1] - 1, 1);
+        T[base + 4] = Draw(T[base + 3] - 1, 1);
+        T[base + 1] = T[base + 1] * X_a[10];
+        T[base + 3] = X_a[10] * T[base + 3];
+    } while (k == 1 && T[1] == FMAESU);
+    if (k == 1) FMAESU = T[1];
+    T[base + 5] = T[base + 1] * T[base + 3];
+    T[base + 6] = T[base + 2] * T[base + 3];
+    T[base + 7] = T[base + 4] * T[base + 1];
+    if (k == 1) SignSetOneAlike();
+    else SignSetTwoOppositely();
 }

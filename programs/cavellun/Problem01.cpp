@@ -8,6 +8,6 @@ void Cavellun::CavellunProblem01Stage1() {
     DrawSignStep(1);
 }
 
-void Cavellun::CavellunProblem01Stage2() { DrawNumeratorSumRow(1); }
+void Cavellun::CavellunProblem01Stage2() { DrawAtAnchor(1, 15, LikeSetWorkedFraction(1)); }
 
 void Cavellun::CavellunProblem01Stage3() { DrawLikeDenominatorResult(1); }

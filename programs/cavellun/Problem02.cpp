@@ -9,6 +9,6 @@ void Cavellun::CavellunProblem02Stage1() {
     DrawSignStep(2);
 }
 
-void Cavellun::CavellunProblem02Stage2() { DrawLargerFirstDifferenceRow(2); }
+void Cavellun::CavellunProblem02Stage2() { DrawAtAnchor(2, 15, LikeSetWorkedFraction(2)); }
 
 void Cavellun::CavellunProblem02Stage3() { DrawLikeDenominatorResult(2); }

@@ -8,6 +8,6 @@ void Cavellun::CavellunProblem03Stage1() {
     DrawSignStep(3);
 }
 
-void Cavellun::CavellunProblem03Stage2() { DrawLargerFirstDifferenceRow(3); }
+void Cavellun::CavellunProblem03Stage2() { DrawAtAnchor(3, 15, LikeSetWorkedFraction(3)); }
 
 void Cavellun::CavellunProblem03Stage3() { DrawLikeDenominatorResult(3); }

@@ -9,6 +9,6 @@ void Cavellun::CavellunProblem04Stage1() {
     DrawSignStep(4);
 }
 
-void Cavellun::CavellunProblem04Stage2() { DrawNumeratorSumRow(4); }
+void Cavellun::CavellunProblem04Stage2() { DrawAtAnchor(4, 15, LikeSetWorkedFraction(4)); }
 
 void Cavellun::CavellunProblem04Stage3() { DrawLikeDenominatorResult(4); }

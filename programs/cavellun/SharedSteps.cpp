@@ -24,6 +24,17 @@ std::string Cavellun::Bracketed(const std::string& sign, const std::string& nume
     return "(" + sign + Fraction(numerator, denominator) + ")";
 }
 
+std::string Cavellun::LikeSetPair(int k, const std::string& op, float secondSign) {
+    const int a = 10 * k - 8;
+    return Bracketed(SignText(kLikeSetSigns[k].first), T_s[a], T_s[1]) + op + Bracketed(SignText(secondSign), T_s[a + 1], T_s[1]);
+}
+
+std::string Cavellun::UnlikeSetPair(int k, const std::string& op, const std::string& secondSign) {
+    const int base = 20 * (k - 1);
+    return Bracketed(UnlikeSetSign(k, 1), T_s[base + 2], T_s[base + 1]) + op +
+           Bracketed(secondSign, T_s[base + 4], T_s[base + 3]);
+}
+
 std::string Cavellun::CircledNumber(int k) {
     static const char* const kCircled[5] = {"", "①", "②", "③", "④"};
     return J(kCircled[k]);
@@ -48,9 +59,7 @@ Drill::Place Cavellun::SetUpLikeDenominatorSum(int k) {
     BeginSetUp(static_cast<float>(k), 48, 63, 304, 99);
     LikeDenominatorSets(CavellunSetKey::Signed);
     NumbersToStrings();
-    const int a = 10 * k - 8;
-    DrawCavellunExercise(CircledNumber(k) + " " + Bracketed(SignText(kLikeSetSigns[k].first), T_s[a], T_s[1]) + "+" +
-                         Bracketed(SignText(kLikeSetSigns[k].second), T_s[a + 1], T_s[1]));
+    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "+", kLikeSetSigns[k].second));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::Strip);
     KAI = 0;
@@ -134,18 +143,14 @@ void Cavellun::DrawSignStep(int k) {
     DrawAtAnchor(k, 15, "=" + F_s);
 }
 
-void Cavellun::DrawNumeratorSumRow(int k) {
-    const int a = 10 * k - 8;
-    DrawAtAnchor(k, 15, Fraction(T_s[a] + "+" + T_s[a + 1], T_s[1]));
-}
-
 // The numbers are compared, not their texts (9 comes before 12), and only copies are exchanged.
-void Cavellun::DrawLargerFirstDifferenceRow(int k) {
+std::string Cavellun::LikeSetWorkedFraction(int k) {
     const int a = 10 * k - 8;
+    if (kLikeSetSigns[k].first == kLikeSetSigns[k].second) return Fraction(T_s[a] + "+" + T_s[a + 1], T_s[1]);
     X1_s = T_s[a];
     X2_s = T_s[a + 1];
     if (T[a] < T[a + 1]) SWAP(X1_s, X2_s);
-    DrawAtAnchor(k, 15, Fraction(X1_s + "-" + X2_s, T_s[1]));
+    return Fraction(X1_s + "-" + X2_s, T_s[1]);
 }
 
 void Cavellun::DrawLikeDenominatorResult(int k) {
@@ -170,11 +175,29 @@ void Cavellun::DrawCommonDenominatorSum(int k) {
     StoreAnchor(k);
 }
 
-void Cavellun::DrawSignNotes(int k, const std::string& sign, const std::string& then) {
+const std::string& Cavellun::UnlikeResultSign(int k) { return F_sa[k == 1 ? 1 : 4]; }
+
+void Cavellun::DrawSignNotes(int k) {
     Pen pen = Anchor(k);
-    DrawAt(13, pen.x + 48, pen.y, J("符号は、") + sign);
-    DrawAt(11, pen.x + 48, pen.y + 27, then);
+    DrawAt(13, pen.x + 48, pen.y, J("符号は、") + UnlikeResultSign(k));
+    DrawAt(11, pen.x + 48, pen.y + 27, k == 1 ? J("絶対値の和を求める。") : J("絶対値の差を求める。"));
 }
+
+// The two numerators over p·q are never equal; the texts themselves are exchanged so that the
+// larger comes first (nothing draws them after this row).
+std::string Cavellun::UnlikeSetWorkedFraction(int k) {
+    if (k == 1) return Fraction(T_s[6] + "+" + T_s[7], T_s[5]);
+    if (T[26] < T[27]) SWAP(T_s[26], T_s[27]);
+    return Fraction(T_s[26] + "-" + T_s[27], T_s[25]);
+}
+
+// "=" and the sign fill two cells, so the fraction joins them at X + 48.
+void Cavellun::DrawUnlikeWorkedRow(int k) {
+    DrawAt(15, X_a[31] + 16, Y_a[33], "=" + UnlikeResultSign(k));
+    DrawAt(15, X_a[31] + 48, Y_a[33], UnlikeSetWorkedFraction(k));
+}
+
+void Cavellun::DrawUnlikeResult(int k) { DrawAt(13, X_a[31] + 16, Y_a[34], "=" + RAB_sa[k]); }
 
 // ---- Problems 5 and 6 ----------------------------------------------------------------------------
 
@@ -184,8 +207,7 @@ Drill::Place Cavellun::SetUpUnlikeDenominatorSum(int k) {
     UnlikeDenominatorSets(k == 1);
     WriteUnlikeDenominatorTexts();
     const int base = 20 * (k - 1);
-    DrawCavellunExercise(CircledNumber(k) + " " + Bracketed(UnlikeSetSign(k, 1), T_s[base + 2], T_s[base + 1]) + "+" +
-                         Bracketed(UnlikeSetSign(k, 2), T_s[base + 4], T_s[base + 3]));
+    DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[base + 8] > 0);
     KAI = 0;
@@ -210,4 +232,82 @@ void Cavellun::UnlikeDenominatorStage1(int k) {
     DrawSumRulesPanel(656);
     Pen pen = Anchor(k);
     DrawCommonDenominatorNotes(20 * (k - 1), pen.x, pen.y);
+}
+
+// ---- Problems 7 to 10 ----------------------------------------------------------------------------
+
+// The exercise subtracts the second addend of the addition with its sign reversed.
+Drill::Place Cavellun::ShowLikeDenominatorSubtraction(int k) {
+    SetWorkingLayout(0, 30);
+    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "-", -kLikeSetSigns[k].second));
+    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[10 * k - 5] > 0);
+    KAI = 0;
+    return Place::AnswerDriver;
+}
+
+Drill::Place Cavellun::SetUpLikeDenominatorSubtraction(int k) {
+    BeginSetUp(static_cast<float>(6 + k), 48, 63, 304, 99);
+    LikeDenominatorSet(k);
+    NumbersToStrings();
+    F_sa[k] = SignText(T[10 * k - 6]);
+    return ShowLikeDenominatorSubtraction(k);
+}
+
+// The rewritten exercise stands under the exercise, its "=" under the blank after the circled
+// number.
+void Cavellun::LikeSubtractionStage1(int k) {
+    DrawSubtractionAndAdditionRules();
+    DrawAt(15, X_a[30 + k] + 16, Y_a[31], "=" + LikeSetPair(k, "+", kLikeSetSigns[k].second));
+}
+
+void Cavellun::LikeSubtractionStage2(int k) {
+    DrawAt(15, X_a[30 + k] + 16, Y_a[32], "=" + F_sa[k] + LikeSetWorkedFraction(k));
+}
+
+void Cavellun::DrawLikeSubtractionResult(int k) { DrawAt(13, X_a[30 + k] + 16, Y_a[33], "=" + RAB_sa[k]); }
+
+// ---- Problems 11 to 14 ---------------------------------------------------------------------------
+
+void Cavellun::WriteSetOneSignTexts() {
+    F_sa[1] = SignText(F[1]);
+    F_sa[5] = SignText(-F[1]);
+}
+
+void Cavellun::WriteSetTwoSignTexts() {
+    F_sa[2] = SignText(F[2]);
+    F_sa[3] = SignText(F[3]);
+    F_sa[6] = SignText(-F[3]);
+    F_sa[4] = SignText(T[28]);
+}
+
+Drill::Place Cavellun::ShowUnlikeDenominatorSubtraction(int k, bool positive) {
+    SetWorkingLayout(0, 30);
+    DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "-", F_sa[k == 1 ? 5 : 6]));
+    StoreAnchor(k);
+    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, positive);
+    KAI = 0;
+    return Place::AnswerDriver;
+}
+
+// The note on the exercise row goes by the pen the set-up left; the notes on the common
+// denominator by the pen after the addition.
+void Cavellun::UnlikeSubtractionStage1(int k) {
+    DrawCommonDenominatorPanel(688);
+    DrawSubtractionAndAdditionRules();
+    DrawAt(13, Anchor(k).x + 48, Anchor(k).y, J("加法になおす。"));
+    DrawAt(15, X_a[31] + 16, Y_a[31], "=" + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
+    StoreAnchor(k);
+    DrawCommonDenominatorNotes(20 * (k - 1), Anchor(k).x, Anchor(k).y);
+}
+
+void Cavellun::DrawCommonDenominatorStep(int k) {
+    DrawCommonDenominatorSum(k);
+    DrawSignNotes(k);
+}
+
+// Every result of the sevenfold denominators cancels, so the note always applies.
+void Cavellun::DrawReductionLine(int k) {
+    DrawUnlikeResult(k);
+    StoreAnchor(1);
+    DrawAt(13, XI1 + 48, YI1, J("約分する。"));
 }

@@ -87,6 +87,26 @@ inline Row FormulaRow(const std::vector<platform::DrawCall>& calls, float y, int
     return row;
 }
 
+// The rule panels as the learner reads them, then the rows given.
+inline std::vector<RowAt> CommonDenominatorPanelAnd(float x, const std::vector<RowAt>& more) {
+    std::vector<RowAt> rows = {{x, 72, 11, "＜通分のしかた＞"},
+                               {x, 99, 13, "①分母どうしをかけた数を分母とする。"},
+                               {x, 135, 13, "②分子は、反対の分母をかける。"}};
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+// Every subtraction opens its stage 1 with these: how to turn it into an addition, how to add.
+inline std::vector<RowAt> SubtractionRulesAnd(const std::vector<RowAt>& more) {
+    std::vector<RowAt> rows = {{320, 72, 11, "＜減法を加法になおす＞"},
+                               {320, 99, 13, "－（＋）→＋（－）　，－（－）→＋（＋）"},
+                               {160, 108, 11, "＜加法の計算＞"},
+                               {48, 135, 13, "同符号の和…絶対値の和に、２数と同じ符号"},
+                               {48, 162, 13, "異符号の和…絶対値の差に、絶対値の大きい方の符号"}};
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
 inline int GlyphsDrawn(const std::vector<platform::DrawCall>& calls) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const platform::DrawCall& c) {
         return c.kind == platform::DrawCall::Symbol && !c.text.empty();
@@ -130,6 +150,17 @@ inline void AppendUnlike(std::vector<float>& us, const UnlikeDraw& d) {
     us.push_back(U(d.q == 2 ? 1 : d.q == 3 ? 2 : 3, 3, 1));
     us.push_back(U(d.a, d.p - 1, 1));
     us.push_back(U(d.b, d.q - 1, 1));
+}
+
+// One set of denominators 7m, 7n (the UnlikeDraw's p and q hold m and n): m by its place in the
+// pool 2, 3, 5, n by its place among the two left, then a and b.
+inline void AppendSevenfold(std::vector<float>& us, const UnlikeDraw& d) {
+    const int m = d.p, n = d.q;
+    std::vector<int> pool = {2, 3, 5};
+    const int mAt = static_cast<int>(std::find(pool.begin(), pool.end(), m) - pool.begin()) + 1;
+    pool.erase(pool.begin() + mAt - 1);
+    const int nAt = static_cast<int>(std::find(pool.begin(), pool.end(), n) - pool.begin()) + 1;
+    us.insert(us.end(), {U(mAt, 3, 1), U(nAt, 2, 1), U(d.a, m - 1, 1), U(d.b, n - 1, 1)});
 }
 
 // A sign draw: INT(RND * 2 + 1) gives 1 for plus, 2 for minus.
@@ -230,6 +261,35 @@ protected:
             used += n;
         }
         EXPECT_EQ(GlyphsDrawn(calls), used) << "glyphs drawn besides the expected rows";
+    }
+
+    // After a set-up: the instruction and the exercise, the one answer field under its label,
+    // the accepted texts (never a third one), typed answers right and wrong, then the three
+    // stages row by row.
+    struct Shown {
+        const char* exercise;
+        const char* label;
+        const char* skai;
+        const char* tkai1;
+        const std::vector<const char*>& right;
+        const std::vector<const char*>& wrong;
+        const std::vector<RowAt> (&stages)[3];
+    };
+    void ExpectShown(const Shown& shown) {
+        EXPECT_EQ(FormulaRow(calls, 72, 15), (Row{64, "次の計算をしなさい。"}));
+        EXPECT_EQ(FormulaRow(calls, 234, 15), (Row{64, shown.exercise}));
+        EXPECT_EQ(c.KOTAE_SU, 1);
+        EXPECT_EQ(platform::ToUtf8(c.TANI_s[0]), shown.label);
+        EXPECT_EQ(c.SKAI_s, shown.skai);
+        EXPECT_EQ(c.TKAI1_s, shown.tkai1);
+        EXPECT_EQ(c.TKAI2_s, "");
+        for (const char* typed : shown.right) EXPECT_TRUE(Accepts(typed)) << typed;
+        for (const char* typed : shown.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        for (int stage = 1; stage <= 3; ++stage) {
+            SCOPED_TRACE("stage " + std::to_string(stage));
+            Stage(stage);
+            ExpectRows(shown.stages[stage - 1]);
+        }
     }
 
     platform::HeadlessHost host;

@@ -48,16 +48,6 @@ std::vector<RowAt> SumRulesAnd(RowAt sign) {
             sign};
 }
 
-// Stage 1 of problem 7: the subtraction rule and the sum rules, then the exercise as an addition.
-std::vector<RowAt> SubtractionRulesAnd(RowAt rewritten) {
-    return {{320, 72, 11, "＜減法を加法になおす＞"},
-            {320, 99, 13, "－（＋）→＋（－）　，－（－）→＋（＋）"},
-            {160, 108, 11, "＜加法の計算＞"},
-            {48, 135, 13, "同符号の和…絶対値の和に、２数と同じ符号"},
-            {48, 162, 13, "異符号の和…絶対値の差に、絶対値の大きい方の符号"},
-            rewritten};
-}
-
 const std::vector<LikeCase> kCases = {
     // Problem 1: the first problem since start; a sum equal to p after the guard rejected p; the
     // largest sum.
@@ -123,21 +113,21 @@ const std::vector<LikeCase> kCases = {
     // Problem 7: the plain key and "+" before it; 1; the largest numerator.
     {7, 0, {}, 7, 3, 6, "①　（＋{３/７}）－（－{６/７}）", 240, "9/7", "+9/7",
      {"9/7", "+9/7"}, {"-9/7", "18/14", "1 2/7", "-3/7", "-7,7"},
-     {SubtractionRulesAnd({80, 306, 15, "＝（＋{３/７}）＋（＋{６/７}）"}), {{80, 378, 15, "＝＋{３＋６/７}"}},
+     {SubtractionRulesAnd({{80, 306, 15, "＝（＋{３/７}）＋（＋{６/７}）"}}), {{80, 378, 15, "＝＋{３＋６/７}"}},
       {{80, 450, 13, "＝＋{９/７}"}}}},
     {7, 0, {}, 7, 4, 3, "①　（＋{４/７}）－（－{３/７}）", 240, "1", "+1",
      {"1", "+1"}, {"7/7", "+7/7", "-1", "1/7"},
-     {SubtractionRulesAnd({80, 306, 15, "＝（＋{４/７}）＋（＋{３/７}）"}), {{80, 378, 15, "＝＋{４＋３/７}"}},
+     {SubtractionRulesAnd({{80, 306, 15, "＝（＋{４/７}）＋（＋{３/７}）"}}), {{80, 378, 15, "＝＋{４＋３/７}"}},
       {{80, 450, 13, "＝＋{７/７}＝＋１"}}}},
     {7, 13, {{13, 1, 1}}, 17, 16, 15, "①　（＋{１６/１７}）－（－{１５/１７}）", 272, "31/17", "+31/17",
      {"31/17", "+31/17"}, {"-31/17", "-17,17"},
-     {SubtractionRulesAnd({80, 306, 15, "＝（＋{１６/１７}）＋（＋{１５/１７}）"}),
+     {SubtractionRulesAnd({{80, 306, 15, "＝（＋{１６/１７}）＋（＋{１５/１７}）"}}),
       {{80, 378, 15, "＝＋{１６＋１５/１７}"}}, {{80, 450, 13, "＝＋{３１/１７}"}}}},
 };
 
-class LikeDenominatorsTest : public CavellunFixture {};
+class CavellunLikeDenominatorsTest : public CavellunFixture {};
 
-TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunLikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const LikeCase& lc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(lc.problem) + " p " + std::to_string(lc.p) + " a " +
                      std::to_string(lc.a) + " b " + std::to_string(lc.b));
@@ -148,8 +138,6 @@ TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
         EXPECT_EQ(c.IM, lc.problem);
         EXPECT_EQ(c.T[1], lc.p);
         EXPECT_EQ(c.FMAESU, lc.p);
-        EXPECT_EQ(FormulaRow(calls, 72, 15), (Row{64, "次の計算をしなさい。"}));
-        EXPECT_EQ(FormulaRow(calls, 234, 15), (Row{64, lc.exercise}));
         if (lc.problem <= 4) {
             const Cavellun::Pen pen = c.Anchor(lc.problem);
             EXPECT_EQ(pen.x, lc.anchor);
@@ -157,20 +145,8 @@ TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
         } else {
             EXPECT_EQ(c.X, lc.anchor);
         }
-
-        EXPECT_EQ(c.KOTAE_SU, 1);
-        EXPECT_EQ(ToUtf8(c.TANI_s[0]), lc.problem == 7 ? " ① " : std::string(" ") + ToUtf8(c.CircledNumber(lc.problem)) + " ");
-        EXPECT_EQ(c.SKAI_s, lc.skai);
-        EXPECT_EQ(c.TKAI1_s, lc.tkai1);
-        EXPECT_EQ(c.TKAI2_s, "");
-        for (const char* typed : lc.right) EXPECT_TRUE(Accepts(typed)) << typed;
-        for (const char* typed : lc.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
-
-        for (int stage = 1; stage <= 3; ++stage) {
-            SCOPED_TRACE("stage " + std::to_string(stage));
-            Stage(stage);
-            ExpectRows(lc.stages[stage - 1]);
-        }
+        const std::string label = " " + ToUtf8(c.CircledNumber(lc.problem == 7 ? 1 : lc.problem)) + " ";
+        ExpectShown({lc.exercise, label.c_str(), lc.skai, lc.tkai1, lc.right, lc.wrong, lc.stages});
         if (lc.problem <= 4) {
             EXPECT_EQ(c.Anchor(lc.problem).x, lc.stages[2][0].x) << "stage 3 keeps the pen";
         }
@@ -178,7 +154,7 @@ TEST_F(LikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
 }
 
 // The worked example of problem 3, glyph by glyph: the stacked parts' own cells.
-TEST_F(LikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
+TEST_F(CavellunLikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
     Inject(LikeDraws({{7, 1, 1}}, {1, 1, 5, 2, 1, 1}));
     SetUpProblem(3);
     Stage(1);
@@ -208,7 +184,7 @@ TEST_F(LikeDenominatorsTest, ProblemThreeWorkedExamplePutsEachGlyphInItsCell) {
 
 // FMAESU equal to p draws the pool, p and set ①'s numerators again, as often as p repeats; the
 // other sets follow once, and the frame and the answer fields are not cleared again.
-TEST_F(LikeDenominatorsTest, RepeatGuardRedrawsPoolAndSetOneOnly) {
+TEST_F(CavellunLikeDenominatorsTest, RepeatGuardRedrawsPoolAndSetOneOnly) {
     for (int problem : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(problem);
         c.FMAESU = 11;
@@ -242,7 +218,7 @@ long LikeSum(int k, long a, long b) {
 
 // Every (p, a, b) of every shown set: the keys are exactly the reduced sum (with and without "+"
 // when not negative), the worked result ends in it, and the faulty forms are refused.
-TEST_F(LikeDenominatorsTest, EveryDrawOfEveryProblemKeysItsExactSum) {
+TEST_F(CavellunLikeDenominatorsTest, EveryDrawOfEveryProblemKeysItsExactSum) {
     int combinations = 0;
     for (int problem : {1, 2, 3, 4, 7}) {
         const int k = problem == 7 ? 1 : problem;

@@ -30,15 +30,12 @@ struct UnlikeCase {
 // Stage 1: how to bring to a common denominator at x 336, the sum rules at x 656, and the notes
 // 48 px after the exercise.
 std::vector<RowAt> PanelsAnd(float x, const char* denominator, const char* numerators) {
-    return {{336, 72, 11, "＜通分のしかた＞"},
-            {336, 99, 13, "①分母どうしをかけた数を分母とする。"},
-            {336, 135, 13, "②分子は、反対の分母をかける。"},
-            {656, 72, 11, "＜同符号の和＞"},
-            {656, 99, 13, "絶対値の和に、２数と同じ符号"},
-            {656, 135, 11, "＜異符号の和＞"},
-            {656, 162, 13, "絶対値の差に、絶対値の大きい方の符号"},
-            {x, 234, 13, denominator},
-            {x, 261, 11, numerators}};
+    return CommonDenominatorPanelAnd(336, {{656, 72, 11, "＜同符号の和＞"},
+                                           {656, 99, 13, "絶対値の和に、２数と同じ符号"},
+                                           {656, 135, 11, "＜異符号の和＞"},
+                                           {656, 162, 13, "絶対値の差に、絶対値の大きい方の符号"},
+                                           {x, 234, 13, denominator},
+                                           {x, 261, 11, numerators}});
 }
 
 const std::vector<UnlikeCase> kCases = {
@@ -82,9 +79,9 @@ const std::vector<UnlikeCase> kCases = {
        {80, 450, 13, "＝{－１６/３３}＝－{１６/３３}"}}}},
 };
 
-class UnlikeDenominatorsTest : public CavellunFixture {};
+class CavellunUnlikeDenominatorsTest : public CavellunFixture {};
 
-TEST_F(UnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
+TEST_F(CavellunUnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
     for (const UnlikeCase& uc : kCases) {
         SCOPED_TRACE("problem " + std::to_string(uc.problem) + " " + uc.exercise);
         const int k = uc.problem - 4;  // the set shown: 1 in problem 5, 2 in problem 6
@@ -94,30 +91,15 @@ TEST_F(UnlikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(c.IM, uc.problem);
         EXPECT_EQ(c.FMAESU, uc.setOne.p);
-        EXPECT_EQ(FormulaRow(calls, 72, 15), (Row{64, "次の計算をしなさい。"}));
-        EXPECT_EQ(FormulaRow(calls, 234, 15), (Row{64, uc.exercise}));
         EXPECT_EQ(c.Anchor(k).x, uc.anchor);
         EXPECT_EQ(c.Anchor(k).y, 234);
-
-        EXPECT_EQ(c.KOTAE_SU, 1);
-        EXPECT_EQ(ToUtf8(c.TANI_s[0]), k == 1 ? " ① " : " ② ");
-        EXPECT_EQ(c.SKAI_s, uc.skai);
-        EXPECT_EQ(c.TKAI1_s, uc.tkai1);
-        EXPECT_EQ(c.TKAI2_s, "");
-        for (const char* typed : uc.right) EXPECT_TRUE(Accepts(typed)) << typed;
-        for (const char* typed : uc.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
-
-        for (int stage = 1; stage <= 3; ++stage) {
-            SCOPED_TRACE("stage " + std::to_string(stage));
-            Stage(stage);
-            ExpectRows(uc.stages[stage - 1]);
-        }
+        ExpectShown({uc.exercise, k == 1 ? " ① " : " ② ", uc.skai, uc.tkai1, uc.right, uc.wrong, uc.stages});
     }
 }
 
 // The guard watches set 1's p, in problem 6 too where set 1 is not shown: set 1 is drawn again,
 // pool included, while p repeats FMAESU; F(1), set 2 and its sign follow once.
-TEST_F(UnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
+TEST_F(CavellunUnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
     for (int problem : {5, 6}) {
         SCOPED_TRACE(problem);
         c.FMAESU = 11;
@@ -147,7 +129,7 @@ TEST_F(UnlikeDenominatorsTest, RepeatGuardRedrawsSetOneOnly) {
 
 // Every (p, q, a, b, sign) of the shown set: the keys are exactly the reduced sum (with "+" as
 // well when positive), the worked result ends in it, and the faulty forms are refused.
-TEST_F(UnlikeDenominatorsTest, EveryDrawOfBothProblemsKeysItsExactSum) {
+TEST_F(CavellunUnlikeDenominatorsTest, EveryDrawOfBothProblemsKeysItsExactSum) {
     const UnlikeDraw filler = {7, 2, 1, 1};
     int combinations = 0;
     for (int problem : {5, 6}) {
