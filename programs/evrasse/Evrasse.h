@@ -76,7 +76,7 @@ public:
     void PowerPairStage2(const EvrassePowerPair& pair);
     void PowerPairStage3(const EvrassePowerPair& pair);
 
-    // ---- Problems (Problem01.cpp to Problem07.cpp) ------------------------------------------
+    // ---- Problems (Problem01.cpp to Problem12.cpp) ------------------------------------------
     Place EvrasseProblem01SetUp();    // a^2 and (-a)^2
     void EvrasseProblem01Stage1();
     void EvrasseProblem01Stage2();
@@ -111,6 +111,36 @@ public:
     void EvrasseProblem07Stage1();
     void EvrasseProblem07Stage2();
     void EvrasseProblem07Stage3();
+    void EvrasseProblem08NumbersAndKey();
+    std::string EvrasseProblem08Exercise();
+    Place EvrasseProblem08SetUp();    // a - b / c
+    void EvrasseProblem08Stage1();
+    void EvrasseProblem08Stage2();
+    void EvrasseProblem08Stage3();
+    void EvrasseProblem09NumbersAndKey();
+    std::string EvrasseProblem09Exercise();
+    Place EvrasseProblem09SetUp();    // a * b - c / d
+    void EvrasseProblem09Stage1();
+    void EvrasseProblem09Stage2();
+    void EvrasseProblem09Stage3();
+    void EvrasseProblem10NumbersAndKey();
+    std::string EvrasseProblem10Exercise();
+    Place EvrasseProblem10SetUp();    // a / b - c * d
+    void EvrasseProblem10Stage1();
+    void EvrasseProblem10Stage2();
+    void EvrasseProblem10Stage3();
+    void EvrasseProblem11NumbersAndKey();
+    std::string EvrasseProblem11Exercise();
+    Place EvrasseProblem11SetUp();    // a * b + c / (-d^2)
+    void EvrasseProblem11Stage1();
+    void EvrasseProblem11Stage2();
+    void EvrasseProblem11Stage3();
+    void EvrasseProblem12NumbersAndKey();
+    std::string EvrasseProblem12Exercise();
+    Place EvrasseProblem12SetUp();    // a^3 - b / c^3
+    void EvrasseProblem12Stage1();
+    void EvrasseProblem12Stage2();
+    void EvrasseProblem12Stage3();
 };
 
 inline constexpr EvrassePowerPair kEvrassePowerPairs[4] = {
