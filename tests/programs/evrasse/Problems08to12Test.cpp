@@ -152,12 +152,15 @@ private:
     bool failed_ = false;
 };
 
-// The x just after a row's last cell.
-float EndX(const Row& row) {
-    int cells = 0;
-    for (unsigned char c : row.text) cells += (c & 0xC0) != 0x80 && c != '^';
-    return row.x + 16 * cells;
+// The cells of a row's text: its characters less the raise marks.
+size_t Cells(const std::string& text) {
+    size_t cells = 0;
+    for (unsigned char c : text) cells += (c & 0xC0) != 0x80 && c != '^';
+    return cells;
 }
+
+// The x just after a row's last cell.
+float EndX(const Row& row) { return row.x + 16 * static_cast<float>(Cells(row.text)); }
 
 class EvrasseOrderFixture : public EvrasseFixture {
 protected:
@@ -175,10 +178,9 @@ protected:
         for (const ScreenRow& r : rows) glyphs += Glyphs(r.text);
         EXPECT_EQ(StageGlyphs().size(), glyphs);
     }
-    // The glyphs of a row's text: its characters less the raise marks and the empty cells.
+    // The glyphs of a row's text: its cells less the empty ones.
     static size_t Glyphs(const std::string& text) {
-        size_t glyphs = 0;
-        for (unsigned char c : text) glyphs += (c & 0xC0) != 0x80 && c != '^';
+        size_t glyphs = Cells(text);
         for (size_t at = text.find("　"); at != std::string::npos; at = text.find("　", at + 1)) --glyphs;
         return glyphs;
     }
@@ -344,16 +346,16 @@ TEST_F(EvrasseProblems08to12Test, StagesOnEveryRoadThroughTheAnswerDriver) {
             SetUpProblem(problem);
             ASSERT_TRUE(UsedExactlyTheDraws());
             e.XI = 400;
-            std::string keys;
-            for (bool right : road.answers) keys += std::string(right ? c.skai : "1") + "{Enter}" + (right ? "" : "{Space}");
-            if (!road.answers.back()) keys.resize(keys.size() - 7);  // no Space after the last answer
+            std::string keys;  // Space goes on after each stage a wrong answer brought
+            for (bool right : road.answers) keys += (keys.empty() ? "" : "{Space}") + std::string(right ? c.skai : "1") + "{Enter}";
             // The rows on the screen at each verdict, by their y.
             std::vector<std::set<float>> shown;
             std::vector<float> verdicts;
             e.onVerdict = [&] {
                 verdicts.push_back(e.FF);
                 std::set<float> ys;
-                for (const DrawCall& g : StageGlyphs()) ys.insert(g.y1);
+                // A raised exponent, the only single-byte glyph, stands 4 px above its row.
+                for (const DrawCall& g : StageGlyphs()) ys.insert(g.text.size() == 1 ? g.y1 + 4 : g.y1);
                 shown.push_back(ys);
             };
             host.SetScript(keys);
@@ -369,11 +371,7 @@ TEST_F(EvrasseProblems08to12Test, StagesOnEveryRoadThroughTheAnswerDriver) {
                 for (const ScreenRow& r : stages[attempt]) before.insert(r.y);
             }
             EXPECT_EQ(verdicts, expectedVerdicts);
-            for (size_t k = 0; k < shown.size() && k < expected.size(); ++k) {
-                std::set<float> rows;  // a raised exponent stands 4 px above its row
-                for (float y : shown[k]) rows.insert(expected[k].count(y) || !expected[k].count(y + 4) ? y : y + 4);
-                EXPECT_EQ(rows, expected[k]) << "at verdict " << k + 1;
-            }
+            EXPECT_EQ(shown, expected);
             std::vector<ScreenRow> all;
             for (const auto& stage : stages) all.insert(all.end(), stage.begin(), stage.end());
             ExpectExactlyStageRows(all);
