@@ -11,6 +11,11 @@ Evrasse::Evrasse(platform::Host& host) : Drill(host) {
     AddProblem(5, {&Evrasse::EvrasseProblem05SetUp, &Evrasse::EvrasseProblem05Stage1, &Evrasse::EvrasseProblem05Stage2, &Evrasse::EvrasseProblem05Stage3});
     AddProblem(6, {&Evrasse::EvrasseProblem06SetUp, &Evrasse::EvrasseProblem06Stage1, &Evrasse::EvrasseProblem06Stage2, &Evrasse::EvrasseProblem06Stage3});
     AddProblem(7, {&Evrasse::EvrasseProblem07SetUp, &Evrasse::EvrasseProblem07Stage1, &Evrasse::EvrasseProblem07Stage2, &Evrasse::EvrasseProblem07Stage3});
+    AddProblem(8, {&Evrasse::EvrasseProblem08SetUp, &Evrasse::EvrasseProblem08Stage1, &Evrasse::EvrasseProblem08Stage2, &Evrasse::EvrasseProblem08Stage3});
+    AddProblem(9, {&Evrasse::EvrasseProblem09SetUp, &Evrasse::EvrasseProblem09Stage1, &Evrasse::EvrasseProblem09Stage2, &Evrasse::EvrasseProblem09Stage3});
+    AddProblem(10, {&Evrasse::EvrasseProblem10SetUp, &Evrasse::EvrasseProblem10Stage1, &Evrasse::EvrasseProblem10Stage2, &Evrasse::EvrasseProblem10Stage3});
+    AddProblem(11, {&Evrasse::EvrasseProblem11SetUp, &Evrasse::EvrasseProblem11Stage1, &Evrasse::EvrasseProblem11Stage2, &Evrasse::EvrasseProblem11Stage3});
+    AddProblem(12, {&Evrasse::EvrasseProblem12SetUp, &Evrasse::EvrasseProblem12Stage1, &Evrasse::EvrasseProblem12Stage2, &Evrasse::EvrasseProblem12Stage3});
 }
 
 void Evrasse::SetProgramConstants() {

@@ -36,19 +36,37 @@ public:
     float XI = 0;  // x origin of the explanation rows, set by the stage 1 of a problem that uses it
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
+    // T(1) from -2 to -(n + 1), drawn again while it equals FMAESU, then left in FMAESU; with
+    // companions > 0 T(2) from 2 to companions + 1 is drawn after it each time.
+    void DrawGuardedFirstNumber(float n, float companions = 0);
     void BracketNegativeTexts(int first, int last);  // T$(i) in brackets where T(i) < 0
     void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
-    void CleanTexts(std::initializer_list<int> indices);  // NormalizeAnswerKey on each T$(i)
+    // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.
+    void CleanTexts(std::initializer_list<int> indices, void (Drill::*cleaner)() = &Drill::NormalizeAnswerKey);
     // One field labelled ①; answer accepted with "+" too when value > 0.
     void FillOneFieldAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
     Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
     std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
+    std::string PowerText(const std::string& base, const std::string& exponent);  // base^exponent
     // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the
     // second one of the last secondExponents of 1 to 3.
     void DrawNegativePowers(int first, int second, float secondExponents);
     // Stage 1 of problems 5 and 6: the two powers to work out first, then the exercise again at x.
     void DrawPowersFirst(float x, const std::string& exercise, const std::string& first,
                          const std::string& second);
+
+    // ---- Rows of the order-of-operations problems (SharedSteps.cpp) -------------------------
+    // The set-up's instruction at (96, 81), the exercise at (x, 108) in colour 13, then EndSetUp.
+    Place EndSetUpWithExercise(float x, const std::string& exercise);
+    // The worked solution below the frame: headings at x 96 in colour 11; the exercise again at
+    // (origin + 48, 216) in colour 15; rows "=" + terms at origin + 64 from y 252 (row 1), 36 px
+    // apart, in colour 15, the result row in colour 13. origin is XI where a problem keeps its
+    // rows there, else 0.
+    void DrawStageHeadings(const std::string& first, const std::string& second = "");
+    void DrawProductsFirstRule(bool powersToo);  // multiplication and division first (powers before them)
+    void DrawExerciseCopy(float origin, const std::string& exercise);
+    void DrawWorkingRow(float origin, int row, const std::string& terms);
+    void DrawResultRow(float origin, int row, const std::string& terms);
 
     // ---- Two-field powers, problems 1 to 4 (PowerPairs.cpp) ---------------------------------
     void PowerPairNumbersAndKey(const EvrassePowerPair& pair);  // a, the two values, texts, key
@@ -58,7 +76,7 @@ public:
     void PowerPairStage2(const EvrassePowerPair& pair);
     void PowerPairStage3(const EvrassePowerPair& pair);
 
-    // ---- Problems (Problem01.cpp to Problem07.cpp) ------------------------------------------
+    // ---- Problems (Problem01.cpp to Problem12.cpp) ------------------------------------------
     Place EvrasseProblem01SetUp();    // a^2 and (-a)^2
     void EvrasseProblem01Stage1();
     void EvrasseProblem01Stage2();
@@ -93,6 +111,36 @@ public:
     void EvrasseProblem07Stage1();
     void EvrasseProblem07Stage2();
     void EvrasseProblem07Stage3();
+    void EvrasseProblem08NumbersAndKey();
+    std::string EvrasseProblem08Exercise();
+    Place EvrasseProblem08SetUp();    // a - b / c
+    void EvrasseProblem08Stage1();
+    void EvrasseProblem08Stage2();
+    void EvrasseProblem08Stage3();
+    void EvrasseProblem09NumbersAndKey();
+    std::string EvrasseProblem09Exercise();
+    Place EvrasseProblem09SetUp();    // a * b - c / d
+    void EvrasseProblem09Stage1();
+    void EvrasseProblem09Stage2();
+    void EvrasseProblem09Stage3();
+    void EvrasseProblem10NumbersAndKey();
+    std::string EvrasseProblem10Exercise();
+    Place EvrasseProblem10SetUp();    // a / b - c * d
+    void EvrasseProblem10Stage1();
+    void EvrasseProblem10Stage2();
+    void EvrasseProblem10Stage3();
+    void EvrasseProblem11NumbersAndKey();
+    std::string EvrasseProblem11Exercise();
+    Place EvrasseProblem11SetUp();    // a * b + c / (-d^2)
+    void EvrasseProblem11Stage1();
+    void EvrasseProblem11Stage2();
+    void EvrasseProblem11Stage3();
+    void EvrasseProblem12NumbersAndKey();
+    std::string EvrasseProblem12Exercise();
+    Place EvrasseProblem12SetUp();    // a^3 - b / c^3
+    void EvrasseProblem12Stage1();
+    void EvrasseProblem12Stage2();
+    void EvrasseProblem12Stage3();
 };
 
 inline constexpr EvrassePowerPair kEvrassePowerPairs[4] = {

@@ -8,10 +8,7 @@ using namespace platform;
 // T(3) = c, T(4) the product, T(5) its opposite, T(6) the answer. a shows plain, c bare, the
 // answer as typed.
 void Evrasse::EvrasseProblem07NumbersAndKey() {
-    do {
-        T[1] = -Draw(9, 2);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawGuardedFirstNumber(9);
     T[2] = -Draw(6, 2);
     T[3] = Draw(2, 2);
     T[4] = T[2] * T[3];
@@ -28,20 +25,17 @@ std::string Evrasse::EvrasseProblem07Exercise() { return J("① ") + T_s[1] + "-
 Drill::Place Evrasse::EvrasseProblem07SetUp() {
     BeginSetUp(7, 48, 63, 640, 144);
     EvrasseProblem07NumbersAndKey();
-    DrawAt(15, 96, 81, J("次の計算をしなさい。"));
-    DrawAt(13, 96, 108, EvrasseProblem07Exercise());
-    return EndSetUp();
+    return EndSetUpWithExercise(96, EvrasseProblem07Exercise());
 }
 
-// The rule, and the exercise again with a under the column where the rows below begin.
 void Evrasse::EvrasseProblem07Stage1() {
-    DrawAt(11, 96, 180, J("かけ算、割り算から先に計算します。"));
-    DrawAt(15, 48, 216, EvrasseProblem07Exercise());
+    DrawProductsFirstRule(false);
+    DrawExerciseCopy(0, EvrasseProblem07Exercise());
 }
 
-void Evrasse::EvrasseProblem07Stage2() { DrawAt(15, 64, 252, "=" + T_s[1] + "-" + T_s[4]); }
+void Evrasse::EvrasseProblem07Stage2() { DrawWorkingRow(0, 1, T_s[1] + "-" + T_s[4]); }
 
 void Evrasse::EvrasseProblem07Stage3() {
-    DrawAt(15, 64, 288, "=" + T_s[1] + T_s[5]);
-    DrawAt(13, 64, 324, "=" + T_s[6]);
+    DrawWorkingRow(0, 2, T_s[1] + T_s[5]);
+    DrawResultRow(0, 3, T_s[6]);
 }

@@ -1,8 +1,17 @@
-// Steps that Evrasse's problems share: the signs and brackets of the number texts, the
-// one-field answer key, the end of a set-up, and the powers of negative bases of problems 5 and 6.
+// Steps that Evrasse's problems share: the guarded first number, the signs and brackets of the
+// number texts, the one-field answer key, the end of a set-up, the powers of negative bases of
+// problems 5 and 6, and the rows in which the order-of-operations problems are worked.
 #include "programs/evrasse/Evrasse.h"
 
 using namespace platform;
+
+void Evrasse::DrawGuardedFirstNumber(float n, float companions) {
+    do {
+        T[1] = -Draw(n, 2);
+        if (companions > 0) T[2] = Draw(companions, 2);
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+}
 
 void Evrasse::BracketNegativeTexts(int first, int last) {
     for (int i = first; i <= last; ++i)
@@ -19,11 +28,11 @@ void Evrasse::DecorateSignedTexts(int first, int last) {
     }
 }
 
-// The texts a problem shows bare, or types as an answer, lose their "+" and brackets again.
-void Evrasse::CleanTexts(std::initializer_list<int> indices) {
+// The texts a problem shows bare, or types as an answer, lose their "+" (and brackets) again.
+void Evrasse::CleanTexts(std::initializer_list<int> indices, void (Drill::*cleaner)()) {
     for (int i : indices) {
         A_s = T_s[i];
-        NormalizeAnswerKey();
+        (this->*cleaner)();
         T_s[i] = A_s;
     }
 }
@@ -60,7 +69,11 @@ Drill::Place Evrasse::EndSetUp(const std::string& prompt) {
 // No "^" without its digit: a mark left over would raise the first character of the next text.
 std::string Evrasse::PowerText(int base, int exponent) {
     if (F[exponent] == 1) return T_s[base];
-    return T_s[base] + "^" + F_sa[exponent];
+    return PowerText(T_s[base], F_sa[exponent]);
+}
+
+std::string Evrasse::PowerText(const std::string& base, const std::string& exponent) {
+    return base + "^" + exponent;
 }
 
 void Evrasse::DrawNegativePowers(int first, int second, float secondExponents) {
@@ -75,4 +88,39 @@ void Evrasse::DrawPowersFirst(float x, const std::string& exercise, const std::s
                               const std::string& second) {
     DrawAt(13, 64, 180, J("まず、") + first + J("と") + second + J("を計算する。"));
     DrawAt(15, x, 252, exercise);
+}
+
+// ---- Rows of the order-of-operations problems ------------------------------------------------
+
+Drill::Place Evrasse::EndSetUpWithExercise(float x, const std::string& exercise) {
+    DrawAt(15, 96, 81, J("次の計算をしなさい。"));
+    DrawAt(13, x, 108, exercise);
+    return EndSetUp();
+}
+
+// One heading stands at y 180; two share the room, at y 162 and 189.
+void Evrasse::DrawStageHeadings(const std::string& first, const std::string& second) {
+    if (second.empty()) {
+        DrawAt(11, 96, 180, first);
+        return;
+    }
+    DrawAt(11, 96, 162, first);
+    DrawAt(11, 96, 189, second);
+}
+
+void Evrasse::DrawProductsFirstRule(bool powersToo) {
+    DrawStageHeadings(J("かけ算、割り算から先に計算します。"),
+                      powersToo ? J("指数をふくむときは、指数をふくむ計算をさきにします。") : "");
+}
+
+// The label's blank cell stands over the "=" of the rows below, so every row's first term
+// begins under the exercise's first term.
+void Evrasse::DrawExerciseCopy(float origin, const std::string& exercise) { DrawAt(15, origin + 48, 216, exercise); }
+
+void Evrasse::DrawWorkingRow(float origin, int row, const std::string& terms) {
+    DrawAt(15, origin + 64, 252 + 36 * (row - 1), "=" + terms);
+}
+
+void Evrasse::DrawResultRow(float origin, int row, const std::string& terms) {
+    DrawAt(13, origin + 64, 252 + 36 * (row - 1), "=" + terms);
 }

@@ -91,6 +91,16 @@ protected:
         EXPECT_EQ(e.IM, problem);
         EXPECT_EQ(e.KAI, 0);
     }
+    // After a set-up that left fmaesu, the set-up on exactly these draws: T(1) is the first number
+    // it keeps and leaves for the next one.
+    void SetUpOnDraws(int problem, float fmaesu, const std::vector<float>& us, float first) {
+        e.FMAESU = fmaesu;
+        Inject(us);
+        SetUpProblem(problem);
+        EXPECT_TRUE(UsedExactlyTheDraws());
+        EXPECT_EQ(e.T[1], first);
+        EXPECT_EQ(e.FMAESU, first);
+    }
     void Stage(int stage) {
         calls.clear();
         if (stage == 1) e.ShowStage1();
@@ -137,6 +147,44 @@ protected:
             }
         }
         return attempt;
+    }
+    // A one-field key labelled ①: the answer, its "+" form (or none), no third text; and the
+    // verdicts on answers typed as they stand.
+    void ExpectOneFieldKey(const std::string& skai, const std::string& tkai1, const std::vector<const char*>& right,
+                           const std::vector<const char*>& wrong) {
+        EXPECT_EQ(e.KOTAE_SU, 1);
+        EXPECT_EQ(platform::ToUtf8(e.TANI_s[0]), " ① ");
+        EXPECT_EQ(platform::ToUtf8(e.TANI_s[1]), "　　");
+        EXPECT_EQ(e.TKAI_s[1][1], skai);
+        EXPECT_EQ(e.SKAI_s, skai);
+        EXPECT_EQ(e.TKAI1_s, tkai1);
+        EXPECT_EQ(e.TKAI2_s, "");
+        for (const char* typed : right) EXPECT_TRUE(Accepts(typed)) << typed;
+        for (const char* typed : wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+    }
+    // One attempt of a one-field problem typed on the answer line, after a set-up on exactly these
+    // draws: its verdict, no field mark, the text that reached the comparison, the keys unchanged.
+    struct TypedAnswer {
+        int problem;
+        std::vector<float> us;
+        const char* keys;
+        const char* typed;
+        bool right;
+    };
+    void ExpectTypedAnswer(const TypedAnswer& c) {
+        SCOPED_TRACE("problem " + std::to_string(c.problem) + ": " + c.keys);
+        e.FMAESU = 0;
+        Inject(c.us);
+        SetUpProblem(c.problem);
+        ASSERT_TRUE(UsedExactlyTheDraws());
+        const std::string skai = e.SKAI_s, tkai1 = e.TKAI1_s, tkai2 = e.TKAI2_s;
+        const Attempt attempt = Answer(c.keys);
+        EXPECT_EQ(attempt.right, c.right);
+        EXPECT_EQ(attempt.marks, "");
+        EXPECT_EQ(e.KKAI_s[1], c.typed);
+        EXPECT_EQ(e.SKAI_s, skai);
+        EXPECT_EQ(e.TKAI1_s, tkai1);
+        EXPECT_EQ(e.TKAI2_s, tkai2);
     }
     // The verdict on a one-field answer typed as it stands.
     bool Accepts(const std::string& typed) {

@@ -135,24 +135,11 @@ class EvrasseProblems05to07Test : public EvrasseFixture {};
 TEST_F(EvrasseProblems05to07Test, ProblemsShowCheckAndExplain) {
     for (const ProblemCase& c : kCases) {
         SCOPED_TRACE("problem " + std::to_string(c.problem) + ": " + c.skai);
-        e.FMAESU = c.fmaesu;
-        Inject(c.us);
-        SetUpProblem(c.problem);
-        EXPECT_TRUE(UsedExactlyTheDraws());
-        EXPECT_EQ(e.T[1], c.first);
-        EXPECT_EQ(e.FMAESU, c.first);
+        SetUpOnDraws(c.problem, c.fmaesu, c.us, c.first);
         ExpectRows(c.exercise);
         EXPECT_EQ(e.JYOU, 0);
 
-        EXPECT_EQ(e.KOTAE_SU, 1);
-        EXPECT_EQ(ToUtf8(e.TANI_s[0]), " ① ");
-        EXPECT_EQ(ToUtf8(e.TANI_s[1]), "　　");
-        EXPECT_EQ(e.TKAI_s[1][1], c.skai);
-        EXPECT_EQ(e.SKAI_s, c.skai);
-        EXPECT_EQ(e.TKAI1_s, c.tkai1);
-        EXPECT_EQ(e.TKAI2_s, "");
-        for (const char* typed : c.right) EXPECT_TRUE(Accepts(typed)) << typed;
-        for (const char* typed : c.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        ExpectOneFieldKey(c.skai, c.tkai1, c.right, c.wrong);
 
         Stage(1);
         ExpectRows(c.stage1);
@@ -167,16 +154,9 @@ TEST_F(EvrasseProblems05to07Test, ProblemsShowCheckAndExplain) {
 // What the learner types on the answer line reaches the comparison as typed: a fraction keyed
 // either way is the same text, and nothing wrong is cut into something right.
 TEST_F(EvrasseProblems05to07Test, AnswersTypedOnTheAnswerLine) {
-    struct Case {
-        int problem;
-        std::vector<float> us;
-        const char* keys;
-        const char* typed;
-        bool right;
-    };
     const std::vector<float> workedSix = Joined(UPowers(2, -4, 2, -2, false), UPowers(3, -3, 2, -2));
     const std::vector<float> zeroSeven = {U(6, 9, 2), U(3, 6, 2), U(2, 2, 2)};
-    const Case cases[] = {
+    const TypedAnswer cases[] = {
         {6, workedSix, "-27/4{Enter}", "-27/4", true},
         {6, workedSix, "-{F1}4{Enter}27{Enter}{Enter}", "-27/4", true},
         {6, workedSix, "{F1}4{Enter}-27{Enter}{Enter}", "-27/4", true},
@@ -186,19 +166,7 @@ TEST_F(EvrasseProblems05to07Test, AnswersTypedOnTheAnswerLine) {
         {7, zeroSeven, "(0){Enter}", "(0)", false},
         {7, zeroSeven, "09{BS}{Enter}", "0", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        e.FMAESU = 0;
-        Inject(c.us);
-        SetUpProblem(c.problem);
-        ASSERT_TRUE(UsedExactlyTheDraws());
-        const std::string skai = e.SKAI_s;
-        const Attempt attempt = Answer(c.keys);
-        EXPECT_EQ(attempt.right, c.right);
-        EXPECT_EQ(attempt.marks, "");
-        EXPECT_EQ(e.KKAI_s[1], c.typed);
-        EXPECT_EQ(e.SKAI_s, skai);
-    }
+    for (const TypedAnswer& c : cases) ExpectTypedAnswer(c);
 }
 
 // The clock seeds the generator once the guarded numbers are drawn: in problem 5 after its four,
