@@ -57,13 +57,13 @@ void Drill::ReduceFraction() {
 
     const std::string sign = (YAK1 == -1) ? "-" : "";
     const std::string reduced = kFractionMark + DS_s + "/" + DB_s + kFractionMark;
-    const std::string given = kFractionMark + DS1_s + "/" + DB1_s + kFractionMark;
+    A1_s = kFractionMark + DS1_s + "/" + DB1_s + kFractionMark;
     if (YAK == 1) {
         A2_s = sign + DS_s;
     } else if (YAK == 2) {
         A2_s = sign + reduced;
     } else if (YAK == 3) {
-        A2_s = given;
+        A2_s = A1_s;
     } else {
         // A zero denominator has no value: no result text, so no accepted answer either.
         A2_s = "";
@@ -75,11 +75,11 @@ void Drill::ReduceFraction() {
         A3_s = A2_s;
         A31_s = A21_s;
     } else if (YAK == 0) {
-        A3_s = given;
-        A31_s = FDS1_s + given;
+        A3_s = A1_s;
+        A31_s = FDS1_s + A1_s;
     } else {
-        A3_s = given + "=" + A2_s;
-        A31_s = FDS1_s + given + "=" + A21_s;
+        A3_s = A1_s + "=" + A2_s;
+        A31_s = FDS1_s + A1_s + "=" + A21_s;
     }
 
     A_s = A2_s;

@@ -189,7 +189,7 @@ public:
     std::string FDS1_s;          // "+" for a value of 0 and above, else ""
     std::string A2_s, A21_s;     // the result as markup, and with its sign always written
     std::string A3_s, A31_s;     // the given fraction "=" the result, plain and signed
-    std::string A1_s;            // the given fraction as markup; set by the programs' variants only
+    std::string A1_s;            // the given fraction as markup, signs as given
     // DS/DB to lowest terms with the sign on DS, and every text the fraction drills need for it.
     // Evrasse has its own variant.
     virtual void ReduceFraction();

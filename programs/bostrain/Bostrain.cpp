@@ -3,8 +3,11 @@
 using namespace platform;
 
 Bostrain::Bostrain(platform::Host& host) : Drill(host) {
-    // Each problem at the position of its number, for example:
-    //   AddProblem(1, {&Bostrain::Problem01SetUp, &Bostrain::Problem01Stage1, &Bostrain::Problem01Stage2, &Bostrain::Problem01Stage3});
+    // Each problem at the position of its number.
+    AddProblem(1, {&Bostrain::BostrainProblem01SetUp, &Bostrain::BostrainProblem01Stage1, &Bostrain::BostrainProblem01Stage2, &Bostrain::BostrainProblem01Stage3});
+    AddProblem(2, {&Bostrain::BostrainProblem02SetUp, &Bostrain::BostrainProblem02Stage1, &Bostrain::BostrainProblem02Stage2, &Bostrain::BostrainProblem02Stage3});
+    AddProblem(3, {&Bostrain::BostrainProblem03SetUp, &Bostrain::BostrainProblem03Stage1, &Bostrain::BostrainProblem03Stage2, &Bostrain::BostrainProblem03Stage3});
+    AddProblem(4, {&Bostrain::BostrainProblem04SetUp, &Bostrain::BostrainProblem04Stage1, &Bostrain::BostrainProblem04Stage2, &Bostrain::BostrainProblem04Stage3});
 }
 
 void Bostrain::SetProgramConstants() {

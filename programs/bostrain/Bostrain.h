@@ -1,10 +1,69 @@
 #pragma once
 // Bostrain: multiplication and division with signed fractions and integers, reciprocals,
 // products of several factors.
+#include <string>
+
 #include "shell/Drill.h"
 
 class Bostrain : public Drill {
 public:
     explicit Bostrain(platform::Host& host);
     void SetProgramConstants() override;
+
+    // ---- State of the problem sections ------------------------------------------------------
+    // The pen after a problem's exercise row, where its stages go on (XI1, YI1 are the library's).
+    float XI2 = 0, YI2 = 0;
+    float XI3 = 0, YI3 = 0;
+    float XI4 = 0, YI4 = 0;
+
+    // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
+    void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
+    float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
+    void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
+    void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
+    // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
+    // and TKAI1$ (empty where a problem has no second form).
+    void FillOneFieldAnswerKey(const std::string& label, std::string first, std::string second);
+    Place EndSetUp();                  // the (empty) prompt above the answer line, KAI = 0, the driver
+    std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
+
+    // ---- Products of two fractions, problems 1 to 4 (FractionProducts.cpp) ------------------
+    // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
+    // denominator and numerator, second denominator and numerator; the factors the denominators
+    // and numerators are made of besides the cross factors F(1) and F(2); the product of the
+    // factors, denominator and numerator.
+    void ComposeFractionProduct(int set);   // the four shown terms from the factors and F(1), F(2)
+    void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
+    void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
+    void FillProductAnswerKey(const std::string& label);  // the reduced product, without and with "+"
+    void ProductStage1(const std::string& sign, float& xi, float& yi);  // the rules, then "=" and the sign
+    void DrawProductOverOneBar(int set, float& xi, float& yi);  // numerators times, over denominators times
+    void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);  // the factors alone
+    void DrawProductResult(int set, float xi, float yi);  // "=" and RAB$(k)
+
+    // ---- Problems 1 to 4 (Problem01.cpp to Problem04.cpp) -----------------------------------
+    void MakeProblem01Fractions();     // numbers under the repeat guard, the product reduced
+    Place BostrainProblem01SetUp();    // (+)(+), the cross factor p in the first denominator
+    void BostrainProblem01Stage1();
+    void BostrainProblem01Stage2();
+    void BostrainProblem01Stage3();
+    void MakeProblem02Fractions();
+    Place BostrainProblem02SetUp();    // (+)(-), the cross factor in the first numerator
+    void BostrainProblem02Stage1();
+    void BostrainProblem02Stage2();
+    void BostrainProblem02Stage3();
+    void ReduceCrossPair(int numerator, int denominator);  // T(n) over T(d) reduced; a 1 below shows as 17
+    void MakeProblem03Fractions();
+    Place BostrainProblem03SetUp();    // (-)(+), the cross pairs reduced before they are shown
+    void BostrainProblem03Stage1();
+    void BostrainProblem03Stage2();
+    void BostrainProblem03Stage3();
+    void MakeProblem04Fractions();
+    Place BostrainProblem04SetUp();    // (-)(-), two cross factors
+    void BostrainProblem04Stage1();
+    void BostrainProblem04Stage2();
+    void BostrainProblem04Stage3();
 };
+
+// "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.
+std::string Stacked(const std::string& top, const std::string& bottom);

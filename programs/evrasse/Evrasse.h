@@ -1,10 +1,103 @@
 #pragma once
 // Evrasse: powers of signed numbers, order of operations, brackets, the distributive
 // law, closure of the four operations on number sets.
+#include <initializer_list>
+#include <string>
+
 #include "shell/Drill.h"
+
+// Problems 1 to 4 share one shape: the power of a and the power of -a (a from 1 to 5), both
+// with or without a minus sign in front, answered in two fields. Stage 1 writes the first power
+// out as a product and keeps the end of each row in an anchor; stage 2 writes the second power
+// out and counts its minus signs; stage 3 puts each value at its anchor.
+struct EvrassePowerPair {
+    int problem;
+    int exponent;            // 2 or 3
+    bool negated;            // a minus sign in front of both powers
+    const char* labels[2];   // the circled numbers of the two items
+    int values[2];           // T() of the two values
+    int anchors[2];          // X(), Y() of the two row ends
+    const char* notes[2];    // the count of minus signs behind each row, "" for none
+};
+
+// How a one-field answer key accepts an answer that is not above 0: only as written, with the
+// alternative empty or with the alternative a copy of it (the same answers either way).
+enum class EvrasseAlternative { Empty, Plain };
 
 class Evrasse : public Drill {
 public:
     explicit Evrasse(platform::Host& host);
     void SetProgramConstants() override;
+    // The library's reduction plus A1$; the "+"-signed texts A21$, A31$, FDS1$ and TKAI2$ are
+    // left as they were (ReduceFraction.cpp).
+    void ReduceFraction() override;
+
+    // ---- State of the problem sections ------------------------------------------------------
+    float XI = 0;  // x origin of the explanation rows, set by the stage 1 of a problem that uses it
+
+    // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
+    void BracketNegativeTexts(int first, int last);  // T$(i) in brackets where T(i) < 0
+    void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
+    void CleanTexts(std::initializer_list<int> indices);  // NormalizeAnswerKey on each T$(i)
+    // One field labelled ①; answer accepted with "+" too when value > 0.
+    void FillOneFieldAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
+    Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
+    std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
+    // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the
+    // second one of the last secondExponents of 1 to 3.
+    void DrawNegativePowers(int first, int second, float secondExponents);
+    // Stage 1 of problems 5 and 6: the two powers to work out first, then the exercise again at x.
+    void DrawPowersFirst(float x, const std::string& exercise, const std::string& first,
+                         const std::string& second);
+
+    // ---- Two-field powers, problems 1 to 4 (PowerPairs.cpp) ---------------------------------
+    void PowerPairNumbersAndKey(const EvrassePowerPair& pair);  // a, the two values, texts, key
+    Place SetUpPowerPair(const EvrassePowerPair& pair);
+    std::string PowerPairItem(const EvrassePowerPair& pair, int item);  // "① 3^2", "② -(-3)^2"
+    void PowerPairStage1(const EvrassePowerPair& pair);
+    void PowerPairStage2(const EvrassePowerPair& pair);
+    void PowerPairStage3(const EvrassePowerPair& pair);
+
+    // ---- Problems (Problem01.cpp to Problem07.cpp) ------------------------------------------
+    Place EvrasseProblem01SetUp();    // a^2 and (-a)^2
+    void EvrasseProblem01Stage1();
+    void EvrasseProblem01Stage2();
+    void EvrasseProblem01Stage3();
+    Place EvrasseProblem02SetUp();    // a^3 and (-a)^3
+    void EvrasseProblem02Stage1();
+    void EvrasseProblem02Stage2();
+    void EvrasseProblem02Stage3();
+    Place EvrasseProblem03SetUp();    // -a^2 and -(-a)^2
+    void EvrasseProblem03Stage1();
+    void EvrasseProblem03Stage2();
+    void EvrasseProblem03Stage3();
+    Place EvrasseProblem04SetUp();    // -a^3 and -(-a)^3
+    void EvrasseProblem04Stage1();
+    void EvrasseProblem04Stage2();
+    void EvrasseProblem04Stage3();
+    void EvrasseProblem05NumbersAndKey();
+    std::string EvrasseProblem05Exercise();
+    Place EvrasseProblem05SetUp();    // (-b1)^e1 * (-b2)^e2
+    void EvrasseProblem05Stage1();
+    void EvrasseProblem05Stage2();
+    void EvrasseProblem05Stage3();
+    void EvrasseProblem06NumbersAndKey();
+    std::string EvrasseProblem06Exercise();
+    Place EvrasseProblem06SetUp();    // (-b1)^e1 / (-b2)^e2, reduced
+    void EvrasseProblem06Stage1();
+    void EvrasseProblem06Stage2();
+    void EvrasseProblem06Stage3();
+    void EvrasseProblem07NumbersAndKey();
+    std::string EvrasseProblem07Exercise();
+    Place EvrasseProblem07SetUp();    // a - b * c
+    void EvrasseProblem07Stage1();
+    void EvrasseProblem07Stage2();
+    void EvrasseProblem07Stage3();
+};
+
+inline constexpr EvrassePowerPair kEvrassePowerPairs[4] = {
+    {1, 2, false, {"①", "②"}, {3, 4}, {1, 2}, {"", "-　が2個"}},
+    {2, 3, false, {"③", "④"}, {5, 6}, {3, 4}, {"", "-　が3個"}},
+    {3, 2, true, {"①", "②"}, {3, 4}, {1, 2}, {"-　が1個", "-　が3個"}},
+    {4, 3, true, {"③", "④"}, {5, 6}, {3, 4}, {"-　が1個", "-　が4個"}},
 };

@@ -60,6 +60,7 @@ TEST_F(ReduceFractionTest, WorkedCalls) {
         EXPECT_EQ(drill.DS1_s, c.ds1Text);
         EXPECT_EQ(drill.DB1_s, c.db1Text);
         EXPECT_EQ(drill.FDS1_s, c.fds1);
+        EXPECT_EQ(drill.A1_s, f + c.ds1Text + "/" + c.db1Text + f);  // the given fraction, signs as given
         EXPECT_EQ(drill.A2_s, c.a2);
         EXPECT_EQ(drill.A21_s, c.a21);
         EXPECT_EQ(drill.A3_s, c.a3);
@@ -83,6 +84,7 @@ TEST_F(ReduceFractionTest, ZeroDenominatorDividesNothingAndAcceptsNothing) {
     EXPECT_EQ(drill.DB_s, "0");
     EXPECT_EQ(drill.FDS1_s, "+");
     // A fraction without a value leaves no answer text that could be accepted.
+    EXPECT_EQ(drill.A1_s, Frac("5/0"));
     EXPECT_EQ(drill.A2_s, "");
     EXPECT_EQ(drill.A3_s, Frac("5/0"));
     EXPECT_EQ(drill.TKAI1_s, "");

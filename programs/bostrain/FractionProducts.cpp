@@ -1,0 +1,73 @@
+// What Bostrain's products of two fractions share (problems 1 to 4): the shown terms made from
+// their factors, the reduced product, the exercise row and the explanation that grows along it.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+namespace {
+
+int Base(int set) { return 10 * (set - 1); }
+
+}  // namespace
+
+// F(1) stands in the first numerator and the second denominator, F(2) in the first denominator
+// and the second numerator, so both cancel crosswise.
+void Bostrain::ComposeFractionProduct(int set) {
+    const int b = Base(set);
+    T[b + 1] = T[b + 5] * F[2];
+    T[b + 2] = T[b + 7] * F[1];
+    T[b + 3] = T[b + 6] * F[1];
+    T[b + 4] = T[b + 8] * F[2];
+}
+
+// With the cross factors cancelled the product is that of the other factors; sign is the
+// product's, 1 or -1.
+void Bostrain::ReduceFractionProduct(int set, float sign) {
+    const int b = Base(set);
+    T[b + 9] = T[b + 5] * T[b + 6];
+    T[b + 10] = T[b + 7] * T[b + 8];
+    DB = T[b + 9];
+    DS = sign * T[b + 10];
+    ReduceFraction();
+    RAB_sa[set] = A2_s;
+    TKAI_s[1][1] = TKAI2_s;
+}
+
+void Bostrain::DrawProductExercise(const std::string& exercise, float& xi, float& yi) {
+    DrawAt(15, 64, 72, J("次の計算をしなさい。"));
+    DrawAt(15, 64, 234, exercise);
+    xi = X;
+    yi = Y;
+}
+
+// The product in lowest terms is right without and with "+" (the key of a negative one has no "+").
+void Bostrain::FillProductAnswerKey(const std::string& label) {
+    const std::string key = TKAI_s[1][1];
+    FillOneFieldAnswerKey(label, WithoutPlusSigns(key), key);
+}
+
+void Bostrain::ProductStage1(const std::string& sign, float& xi, float& yi) {
+    DrawSignRulePanel();
+    DrawAt(13, 64, 153, J("符号を決める。"));
+    DrawAt(13, 64, 180, J("分母どうし，分子どうしをかけて、約分できれば約分する。"));
+    F_s = sign;
+    DrawAt(15, xi, yi, "=" + F_s);
+    xi = X;
+    yi = Y;
+}
+
+void Bostrain::DrawProductOverOneBar(int set, float& xi, float& yi) {
+    const int b = Base(set);
+    DrawAt(15, xi, yi, Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]));
+    xi = X;
+    yi = Y;
+}
+
+void Bostrain::DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi) {
+    const int b = Base(set);
+    DrawAt(15, xi, yi, "=" + sign + Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]));
+    xi = X;
+    yi = Y;
+}
+
+void Bostrain::DrawProductResult(int set, float xi, float yi) { DrawAt(13, xi, yi, "=" + RAB_sa[set]); }

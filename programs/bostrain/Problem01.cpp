@@ -1,0 +1,39 @@
+// ① a/p × (b·p)/q: two positive fractions; the prime p cancels crosswise, so the product is
+// a·b/q, in lowest terms or the whole number 1 or 2.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+void Bostrain::MakeProblem01Fractions() {
+    do {
+        FillPrimePool();
+        F[2] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
+        F[1] = 1;
+        TakeOutOfPrimePool(4);
+        T[6] = DrawFromPrimePool(4, 2);  // q: the other two of 2, 3, 5, and 7 twice
+        T[5] = 1;
+        T[7] = Draw(F[2] - 1, 1);
+        T[8] = Draw(T[6] - 1, 1);
+        ComposeFractionProduct(1);
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+    ReduceFractionProduct(1, 1);
+}
+
+Drill::Place Bostrain::BostrainProblem01SetUp() {
+    BeginSetUp(1, 48, 63, 304, 99);
+    MakeProblem01Fractions();
+    NumbersToStrings();
+    DrawProductExercise(J("① ") + Stacked(T_s[2], T_s[1]) + " * " + Stacked(T_s[4], T_s[3]), XI1, YI1);
+    FillProductAnswerKey(J(" ① "));
+    return EndSetUp();
+}
+
+void Bostrain::BostrainProblem01Stage1() { ProductStage1("+", XI1, YI1); }
+
+void Bostrain::BostrainProblem01Stage2() {
+    DrawProductOverOneBar(1, XI1, YI1);
+    DrawCancelledProduct(1, "+", XI1, YI1);
+}
+
+void Bostrain::BostrainProblem01Stage3() { DrawProductResult(1, XI1, YI1); }

@@ -1,0 +1,39 @@
+// ② (a·p)/c × (−b/p): a positive fraction times a negative one; the prime p cancels crosswise,
+// so the product is −a·b/c, in lowest terms or the whole number −1 or −2.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+void Bostrain::MakeProblem02Fractions() {
+    do {
+        FillPrimePool();
+        F[1] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
+        F[2] = 1;
+        TakeOutOfPrimePool(4);
+        T[15] = DrawFromPrimePool(4, 2);  // c: the other two of 2, 3, 5, and 7 twice
+        T[16] = 1;
+        T[18] = Draw(F[1] - 1, 1);  // b before a
+        T[17] = Draw(T[15] - 1, 1);
+        ComposeFractionProduct(2);
+    } while (T[11] == FMAESU);
+    FMAESU = T[11];
+    ReduceFractionProduct(2, -1);
+}
+
+Drill::Place Bostrain::BostrainProblem02SetUp() {
+    BeginSetUp(2, 48, 63, 304, 99);
+    MakeProblem02Fractions();
+    NumbersToStrings();
+    DrawProductExercise(J("② ") + Stacked(T_s[12], T_s[11]) + " *(-" + Stacked(T_s[14], T_s[13]) + ")", XI2, YI2);
+    FillProductAnswerKey(J(" ② "));
+    return EndSetUp();
+}
+
+void Bostrain::BostrainProblem02Stage1() { ProductStage1("-", XI2, YI2); }
+
+void Bostrain::BostrainProblem02Stage2() {
+    DrawProductOverOneBar(2, XI2, YI2);
+    DrawCancelledProduct(2, "-", XI2, YI2);
+}
+
+void Bostrain::BostrainProblem02Stage3() { DrawProductResult(2, XI2, YI2); }

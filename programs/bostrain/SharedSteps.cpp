@@ -1,0 +1,62 @@
+// Steps that Bostrain's problems share: the prime pool, the sign rules of a product, the
+// one-field answer key and the end of a set-up.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+std::string Stacked(const std::string& top, const std::string& bottom) {
+    return Drill::kFractionMark + top + "/" + bottom + Drill::kFractionMark;
+}
+
+void Bostrain::FillPrimePool() {
+    const float primes[10] = {0, 1, 2, 3, 5, 7, 11, 13, 17, 19};
+    for (int i = 1; i <= 9; ++i) X_a[i] = primes[i];
+}
+
+float Bostrain::DrawFromPrimePool(float n, float m) {
+    P = Draw(n, m);
+    return X_a[static_cast<int>(P)];
+}
+
+// The entries behind P close up. The shift stops at `last`, not at the end of the pool, so the
+// entry after `last` is left where it was as well: the problems' odds count on that copy.
+void Bostrain::TakeOutOfPrimePool(float last) {
+    for (II = P; II <= last; II = II + 1) X_a[static_cast<int>(II)] = X_a[static_cast<int>(II) + 1];
+}
+
+void Bostrain::DrawSignRulePanel() {
+    DrawAt(11, 336, 54, J("<符号>"));
+    DrawAt(13, 336, 81, J("(+)*（+）→+,(－)*（+）→-"));
+    DrawAt(11, 336, 108, J("(+)*（-）→-,(－)*（－）→＋"));
+    DrawAt(13, 336, 135, J("<絶対値は積>"));
+}
+
+void Bostrain::FillOneFieldAnswerKey(const std::string& label, std::string first, std::string second) {
+    KOTAE_SU = 1;
+    KOTAE_SU1 = KOTAE_SU;
+    TANI_s[0] = label;
+    TANI_s[1] = J("　　");
+    TANI_s[2] = "  ";
+    TANI_s[3] = J(" 　");
+    TANI_s[4] = J(" 　");
+    TKAI_s[1][1] = first;
+    TKAI_s[1][2] = second;
+    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
+    TKAI1_s = TKAI_s[1][2];
+    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
+    TKAI2_s = "";
+    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+}
+
+// No Bostrain problem has a prompt above the answer line; the empty one draws nothing.
+Drill::Place Bostrain::EndSetUp() {
+    DrawAt(11, KAIX - 48, KAIY - 40, "");
+    KAI = 0;
+    return Place::AnswerDriver;
+}
+
+std::string Bostrain::WithoutPlusSigns(const std::string& text) {
+    A_s = text;
+    StripPlusSigns();
+    return A_s;
+}

@@ -1,0 +1,186 @@
+// Every exercise problems 1 to 4 can draw: the accepted key is the exact product of the two
+// fractions shown, in lowest terms, and the exercises reached are exactly those the draws allow.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/programs/bostrain/BostrainFixture.h"
+
+using namespace platform;
+using namespace bostrain_test;
+
+namespace {
+
+// A shown exercise: first numerator, first denominator, second numerator, second denominator.
+using Shown = std::array<long long, 4>;
+// Each exercise the problem may show, and whether its second fraction may share the factor 7.
+using Reachable = std::map<Shown, bool>;
+
+const std::vector<long long> kSmallPrimes = {2, 3, 5, 7};
+
+Reachable ProblemOneExercises() {
+    Reachable r;
+    for (long long p : {2, 3, 5})
+        for (long long q : kSmallPrimes)
+            if (q != p)
+                for (long long a = 1; a < p; ++a)
+                    for (long long b = 1; b < q; ++b) r[{a, p, b * p, q}] = false;
+    return r;
+}
+
+Reachable ProblemTwoExercises() {
+    Reachable r;
+    for (long long p : {2, 3, 5})
+        for (long long c : kSmallPrimes)
+            if (c != p)
+                for (long long b = 1; b < p; ++b)
+                    for (long long a = 1; a < c; ++a) r[{a * p, c, b, p}] = false;
+    return r;
+}
+
+// A numerator that its cross denominator divides is shown divided, over 17 in place of 1.
+Reachable ProblemThreeExercises() {
+    Reachable r;
+    const std::vector<long long> primes = {2, 3, 5, 7, 11, 13};
+    for (long long c : primes)
+        for (long long d : primes)
+            if (d != c)
+                for (long long b = 1; b < d; ++b)
+                    for (long long a = 1; a < c; ++a) {
+                        long long na = a, nb = b, dc = c, dd = d;
+                        if (na % dd == 0) {
+                            na /= dd;
+                            dd = 17;
+                        }
+                        if (nb % dc == 0) {
+                            nb /= dc;
+                            dc = 17;
+                        }
+                        r[{na, dc, nb, dd}] = false;
+                    }
+    return r;
+}
+
+// c and d come from the primes of 2, 3, 5, 7 that are neither s nor t, and 7 always; a is no
+// multiple of t, b none of s.
+Reachable ProblemFourExercises() {
+    Reachable r;
+    for (long long s : {2, 3, 5})
+        for (long long t : kSmallPrimes) {
+            if (t == s) continue;
+            std::set<long long> rest = {7};
+            for (long long p : kSmallPrimes)
+                if (p != s && p != t) rest.insert(p);
+            for (long long c : rest)
+                for (long long d : rest)
+                    for (long long b = 1; b < d; ++b)
+                        for (long long a = 1; a < c; ++a)
+                            if (b % s != 0 && a % t != 0) r[{a * s, c * t, b * t, d * s}] = t == 7 && d == 7;
+        }
+    return r;
+}
+
+struct Fraction {
+    long long num, den;  // lowest terms, den > 0
+};
+
+Fraction Reduced(long long num, long long den) {
+    const long long g = std::gcd(std::llabs(num), den);
+    return {num / g, den / g};
+}
+
+// The product as a learner types it: "-n/d", "n/d", or the whole number alone.
+std::string Plain(Fraction f) {
+    const std::string digits = std::to_string(std::llabs(f.num));
+    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : digits + "/" + std::to_string(f.den));
+}
+
+// Stage 3's result: the same, the fraction stacked.
+std::string Markup(Fraction f) {
+    const std::string digits = std::to_string(std::llabs(f.num));
+    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : Stacked(digits, std::to_string(f.den)));
+}
+
+long long Digits(const std::string& text) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+    return std::atoll(text.c_str());
+}
+
+struct Problem {
+    int number;
+    void (Bostrain::*make)();
+    long long sign1, sign2;    // the signs the exercise shows before its fractions
+    std::vector<int> slots;    // per random number, how many values it is split into
+    Reachable reachable;
+    size_t products;           // how many different products the Part counts, 0 where it gives none
+};
+
+class BostrainProductsExactnessTest : public BostrainFixture {};
+
+TEST_F(BostrainProductsExactnessTest, EveryKeyIsTheExactProductOfWhatIsShown) {
+    const std::vector<Problem> problems = {
+        {1, &Bostrain::MakeProblem01Fractions, 1, 1, {3, 4, 4, 6}, ProblemOneExercises(), 0},
+        {2, &Bostrain::MakeProblem02Fractions, 1, -1, {3, 4, 4, 6}, ProblemTwoExercises(), 0},
+        {3, &Bostrain::MakeProblem03Fractions, -1, 1, {6, 5, 12, 12}, ProblemThreeExercises(), 0},
+        {4, &Bostrain::MakeProblem04Fractions, -1, -1, {3, 3, 3, 3, 6, 6}, ProblemFourExercises(), 64},
+    };
+    EXPECT_EQ(problems[0].reachable.size(), 70u);
+    EXPECT_EQ(problems[1].reachable.size(), 70u);
+    const std::string labels[5] = {"", " ① ", " ② ", " ③ ", " ④ "};
+
+    for (const Problem& problem : problems) {
+        SCOPED_TRACE(problem.number);
+        const int base = 10 * (problem.number - 1);
+        std::set<Shown> reached;
+        std::set<std::pair<long long, long long>> products;
+        // Every combination of the values each random number can pick, the finest split of each
+        // range: a u in the middle of each of n equal parts.
+        std::vector<int> at(problem.slots.size(), 0);
+        for (;;) {
+            std::vector<float> us;
+            for (size_t i = 0; i < at.size(); ++i) us.push_back((at[i] + 0.5f) / problem.slots[i]);
+            b.FMAESU = 0;
+            Inject(us);
+            (b.*problem.make)();
+            b.NumbersToStrings();
+            b.FillProductAnswerKey(J(labels[problem.number].c_str()));
+            ASSERT_TRUE(UsedExactlyTheDraws());
+
+            const Shown shown = {Digits(b.T_s[base + 2]), Digits(b.T_s[base + 1]), Digits(b.T_s[base + 4]),
+                                 Digits(b.T_s[base + 3])};
+            SCOPED_TRACE(std::to_string(shown[0]) + "/" + std::to_string(shown[1]) + " * " + std::to_string(shown[2]) +
+                         "/" + std::to_string(shown[3]));
+            const auto expected = problem.reachable.find(shown);
+            ASSERT_NE(expected, problem.reachable.end()) << "an exercise the draws do not allow";
+            reached.insert(shown);
+
+            EXPECT_EQ(std::gcd(shown[0], shown[1]), 1);
+            EXPECT_EQ(std::gcd(shown[2], shown[3]), expected->second ? 7 : 1);
+
+            const Fraction product =
+                Reduced(problem.sign1 * problem.sign2 * shown[0] * shown[2], shown[1] * shown[3]);
+            products.insert({product.num, product.den});
+            ASSERT_EQ(b.SKAI_s, Plain(product));
+            ASSERT_EQ(b.TKAI1_s, product.num > 0 ? "+" + Plain(product) : Plain(product));
+            ASSERT_EQ(b.TKAI2_s, "");
+            ASSERT_EQ(b.RAB_sa[problem.number], Markup(product));
+
+            size_t i = 0;
+            while (i < at.size() && ++at[i] == problem.slots[i]) at[i++] = 0;
+            if (i == at.size()) break;
+        }
+        EXPECT_EQ(reached.size(), problem.reachable.size()) << "exercises the draws allow but none reached";
+        if (problem.products != 0) {
+            EXPECT_EQ(products.size(), problem.products);
+        }
+    }
+}
+
+}  // namespace
