@@ -3,7 +3,7 @@
 // multiplication and long division.
 #include <string>
 
-#include "programs/fennowy/FennowyWholeProblems.h"
+#include "programs/fennowy/FennowyProblems.h"
 #include "shell/Drill.h"
 
 class Fennowy : public Drill {
@@ -13,13 +13,16 @@ public:
 
     // ---- State of the problem sections ------------------------------------------------------
     float P1 = 0, P2 = 0;  // signs of the first and second operand: flags 0 or 1, then -1 or 1
+    float TM = 0;          // long division: x one cell left of the dividend's first cell
+    float TE = 0;          // long division: x just right of the dividend's last digit
 
     // ---- Steps every set-up shares (SharedSteps.cpp) -----------------------------------------
     void BeginFennowySetUp(float n);  // IM = n, the work area cleared, badge and frame, fields emptied
     void DrawFennowyExercise(const std::string& exercise);  // the instruction and the exercise at (64, 99)
-    void FillFennowyAnswerKey(FennowySecondForm form);      // one field " ① ": T$(3) and its second form
+    void FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label = " ① ");  // one field: T$(answer)
     void FillSpareAnswerTexts();  // TANI$(3), TANI$(4), TKAI$(2,2): texts one answer field never reads
     Place EndFennowySetUp();      // the empty prompt above the answer line, KAI = 0, the driver
+    void DrawFennowyBar(float x, float y, int cells);  // "―" cells in colour 15 through DrawString
 
     // ---- Explanation stages of a signed product or quotient (SignStages.cpp) ------------------
     void DrawRuleLineStage(const FennowyOperation& operation, const char* rule, const char* reason);
@@ -28,12 +31,27 @@ public:
     void DrawAbsoluteValueStage(const FennowyOperation& operation);  // stage 2
     void DrawSignedResultStage();                                    // stage 3
 
-    // ---- Two signed whole numbers, problems 1 to 8 (SignedWholeNumbers.cpp) -------------------
-    Place SetUpSignedWholeNumbers(const FennowyWholeProblem& problem);
-    void MakeSignedWholeNumbers(const FennowyWholeProblem& problem);  // numbers and texts, no drawing
+    // ---- Two signed numbers, problems 1 to 8, 11, 12, 15 and 16 (SignedNumbers.cpp) ----------
+    Place SetUpSignedNumbers(const FennowySignProblem& problem);
+    void MakeSignedNumbers(const FennowySignProblem& problem);  // numbers and texts, no drawing
     void ApplySignRules();        // the flags P1, P2 to signs; never two positive operands
 
-    // ---- Problems (Problem01.cpp to Problem08.cpp) ------------------------------------------
+    // ---- Column products, problems 9 and 10 (ColumnProducts.cpp) -----------------------------
+    Place SetUpColumnProduct(const FennowyColumnProblem& problem);
+    void MakeColumnProduct(const FennowyColumnProblem& problem);  // numbers and texts, no drawing
+    void DrawColumnFactors();      // stage 1: the factors over the rule, the whole numbers' product begun
+    void DrawColumnWholeProduct(); // stage 2: the product of the whole numbers
+    void DrawColumnPoint();        // stage 3: the product's point, counted from the right, and the answer
+
+    // ---- Long divisions, problems 13 and 14 (LongDivision.cpp; numbers in Problem13.cpp, 14) --
+    void MakeWholeQuotientDivision();    // problem 13's numbers and texts, no drawing
+    void MakeDecimalQuotientDivision();  // problem 14's numbers and texts, no drawing
+    void DrawLongDivisionLayout(const std::string& divisor);  // stage 1: the division, both points moved
+    void DrawLongDivisionWorking(const std::string& quotientDigit, const std::string& product);  // stage 2
+    void DrawLongDivisionAnswer(const std::string& quotientPoint, const std::string& answer);  // stage 3
+    void StrikeDecimalPoint(float x);  // the stroke across a point drawn with the pen at (x, 198)
+
+    // ---- Problems (Problem01.cpp to Problem16.cpp) ------------------------------------------
     Place FennowyProblem01SetUp();  // (-a)×b
     void FennowyProblem01Stage1();
     void FennowyProblem01Stage2();
@@ -66,4 +84,36 @@ public:
     void FennowyProblem08Stage1();
     void FennowyProblem08Stage2();
     void FennowyProblem08Stage3();
+    Place FennowyProblem09SetUp();  // ab × 0.c in columns
+    void FennowyProblem09Stage1();
+    void FennowyProblem09Stage2();
+    void FennowyProblem09Stage3();
+    Place FennowyProblem10SetUp();  // a.b × 0.c in columns
+    void FennowyProblem10Stage1();
+    void FennowyProblem10Stage2();
+    void FennowyProblem10Stage3();
+    Place FennowyProblem11SetUp();  // 0.a × 0.b, exactly one factor negative
+    void FennowyProblem11Stage1();
+    void FennowyProblem11Stage2();
+    void FennowyProblem11Stage3();
+    Place FennowyProblem12SetUp();  // (-0.a) × (-0.b)
+    void FennowyProblem12Stage1();
+    void FennowyProblem12Stage2();
+    void FennowyProblem12Stage3();
+    Place FennowyProblem13SetUp();  // d.d ÷ 0.b with a whole quotient, as a long division
+    void FennowyProblem13Stage1();
+    void FennowyProblem13Stage2();
+    void FennowyProblem13Stage3();
+    Place FennowyProblem14SetUp();  // 0.dd ÷ 0.b = 0.q, as a long division
+    void FennowyProblem14Stage1();
+    void FennowyProblem14Stage2();
+    void FennowyProblem14Stage3();
+    Place FennowyProblem15SetUp();  // (0.a·0.b) ÷ 0.b, exactly one operand negative
+    void FennowyProblem15Stage1();
+    void FennowyProblem15Stage2();
+    void FennowyProblem15Stage3();
+    Place FennowyProblem16SetUp();  // (-0.a·0.b) ÷ (-0.b)
+    void FennowyProblem16Stage1();
+    void FennowyProblem16Stage2();
+    void FennowyProblem16Stage3();
 };

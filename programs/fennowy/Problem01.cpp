@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem01SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem01); }
+Drill::Place Fennowy::FennowyProblem01SetUp() { return SetUpSignedNumbers(kFennowyProblem01); }
 
 void Fennowy::FennowyProblem01Stage1() { DrawRuleLineStage(kFennowyProduct, "負の数×正の数…絶対値の積に、－の符号", "負の数×正の数だから "); }
 

@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem02SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem02); }
+Drill::Place Fennowy::FennowyProblem02SetUp() { return SetUpSignedNumbers(kFennowyProblem02); }
 
 void Fennowy::FennowyProblem02Stage1() { DrawRuleLineStage(kFennowyProduct, "正の数×負の数…絶対値の積に、－の符号", "正の数×負の数だから "); }
 

@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem03SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem03); }
+Drill::Place Fennowy::FennowyProblem03SetUp() { return SetUpSignedNumbers(kFennowyProblem03); }
 
 void Fennowy::FennowyProblem03Stage1() { DrawRuleLineStage(kFennowyProduct, "負の数×負の数…絶対値の積に、+の符号", "負の数×負の数だから "); }
 

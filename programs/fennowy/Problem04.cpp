@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem04SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem04); }
+Drill::Place Fennowy::FennowyProblem04SetUp() { return SetUpSignedNumbers(kFennowyProblem04); }
 
 void Fennowy::FennowyProblem04Stage1() { DrawSignTableStage(kFennowyProduct); }
 

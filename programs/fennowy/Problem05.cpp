@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem05SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem05); }
+Drill::Place Fennowy::FennowyProblem05SetUp() { return SetUpSignedNumbers(kFennowyProblem05); }
 
 void Fennowy::FennowyProblem05Stage1() { DrawSignTableStage(kFennowyQuotient); }
 

@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem06SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem06); }
+Drill::Place Fennowy::FennowyProblem06SetUp() { return SetUpSignedNumbers(kFennowyProblem06); }
 
 void Fennowy::FennowyProblem06Stage1() { DrawSignTableStage(kFennowyQuotient); }
 

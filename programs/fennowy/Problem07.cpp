@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem07SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem07); }
+Drill::Place Fennowy::FennowyProblem07SetUp() { return SetUpSignedNumbers(kFennowyProblem07); }
 
 void Fennowy::FennowyProblem07Stage1() { DrawSignTableStage(kFennowyQuotient); }
 

@@ -3,7 +3,7 @@
 
 using namespace platform;
 
-Drill::Place Fennowy::FennowyProblem08SetUp() { return SetUpSignedWholeNumbers(kFennowyProblem08); }
+Drill::Place Fennowy::FennowyProblem08SetUp() { return SetUpSignedNumbers(kFennowyProblem08); }
 
 void Fennowy::FennowyProblem08Stage1() { DrawSignTableStage(kFennowyQuotient); }
 

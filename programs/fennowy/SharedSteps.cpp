@@ -1,5 +1,6 @@
 // Steps that every Fennowy set-up takes: the opening with the frame, the instruction and the
-// exercise, the one-field answer key and the hand-over to the answer driver.
+// exercise, the one-field answer key and the hand-over to the answer driver; and the bars of the
+// column products and long divisions.
 #include "programs/fennowy/Fennowy.h"
 
 using namespace platform;
@@ -12,14 +13,15 @@ void Fennowy::DrawFennowyExercise(const std::string& exercise) {
     DrawAt(15, 64, 99, exercise);
 }
 
-// The answer T$(3) in one field after "答 ① ", and its second form (FennowySecondForm).
-void Fennowy::FillFennowyAnswerKey(FennowySecondForm form) {
+// The answer T$(answer) in one field after "答" and the label, and its second form
+// (FennowySecondForm).
+void Fennowy::FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label) {
     KOTAE_SU = 1;
     KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = J(" ① ");
+    TANI_s[0] = J(label);
     TANI_s[1] = J("　　");
     TANI_s[2] = "  ";
-    TKAI_s[1][1] = T_s[3];
+    TKAI_s[1][1] = T_s[answer];
     for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
     TKAI_s[1][2] = "";
     if (form == FennowySecondForm::Normalized) {
@@ -28,7 +30,7 @@ void Fennowy::FillFennowyAnswerKey(FennowySecondForm form) {
             NormalizeAnswerKey();
             TKAI_s[k][2] = A_s;
         }
-    } else if (T[3] > 0) {
+    } else if (form == FennowySecondForm::PlusSign && T[answer] > 0) {
         TKAI_s[1][2] = "+" + TKAI_s[1][1];
     }
     TKAI1_s = TKAI_s[1][2];
@@ -41,6 +43,17 @@ void Fennowy::FillSpareAnswerTexts() {
     TANI_s[3] = J(" 　");
     TANI_s[4] = J(" 　");
     TKAI_s[2][2] = "";
+}
+
+// A bar of that many cells "―" from (x, y) in colour 15. It goes through DrawString, which draws
+// "ﾀ" as a bar cell where DrawFormula would begin a fraction.
+void Fennowy::DrawFennowyBar(float x, float y, int cells) {
+    A_s = "";
+    for (I = 1; I <= static_cast<float>(cells); I = I + 1) A_s += kFractionMark;
+    CCC1 = 15;
+    X = x;
+    Y = y;
+    DrawString();
 }
 
 // The prompt above the answer line has no text, so nothing is drawn there.

@@ -1,4 +1,6 @@
-// Fennowy problems 1 to 8: injected draws in; exercise, accepted answers and the three stages out.
+// Fennowy's problems on the signs of products and quotients, of whole numbers (1 to 8) and of
+// tenths (11, 12, 15, 16): injected draws in; exercise, accepted answers and the three stages out.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,22 @@ using namespace fennowy_test;
 
 namespace {
 
+const std::map<int, FennowySignProblem> kProblems = {
+    {1, kFennowyProblem01},  {2, kFennowyProblem02},  {3, kFennowyProblem03},  {4, kFennowyProblem04},
+    {5, kFennowyProblem05},  {6, kFennowyProblem06},  {7, kFennowyProblem07},  {8, kFennowyProblem08},
+    {11, kFennowyProblem11}, {12, kFennowyProblem12}, {15, kFennowyProblem15}, {16, kFennowyProblem16},
+};
+
+// What one pass draws: a and b, then the two flags in problems 4 and 8, the first flag in 11 and 15.
+std::vector<Range> PassOf(int problem) {
+    if (problem == 4 || problem == 8) return {kDigit, kDigit, kFlag, kFlag};
+    if (problem == 11 || problem == 15) return {kDigit, kDigit, kFlag};
+    return {kDigit, kDigit};
+}
+
 struct ProblemCase {
     int problem;
-    std::vector<float> draws;  // a, b and, in problems 4 and 8, the two flags
+    std::vector<float> draws;  // a, b and the flags the problem draws
     float fmaesu;              // FMAESU before the set-up
     const char* exercise;      // the exercise after "①" and an empty cell
     const char* skai;
@@ -49,6 +64,31 @@ const std::vector<ProblemCase> kCases = {
     {8, {5, 4, 0, 0}, 0, "（－２０）÷（－４）", "5", "+5", {"-5", "(5)", "-(-20),(-20)"}, "＋", "（２０÷４）", "５", "５"},
     {8, {5, 4, 0, 1}, 0, "（－２０）÷４", "-5", "", {"5", "+5", "-(-20),(-20)"}, "－", "（２０÷４）", "５", "－５"},
     {8, {5, 4, 1, 0}, 0, "２０÷（－４）", "-5", "", {"5", "+5", "-20,20"}, "－", "（２０÷４）", "５", "－５"},
+    // Problem 11: the flag makes the first or the second tenth negative; whole tenths keep one
+    // decimal, and 0.2·0.4 and 0.9·0.9 come out exact.
+    {11, {3, 4, 1}, 0, "０．３×（－０．４）", "-0.12", "", {"-.12", "(-0.12)", "-0.120", "0.12", "+0.12", "-0.3,0.3"},
+     "－", "（０．３×０．４）", "０．１２", "－０．１２"},
+    {11, {3, 4, 0}, 0, "（－０．３）×０．４", "-0.12", "", {"-(-0.3),(-0.3)", "0.12"}, "－", "（０．３×０．４）", "０．１２", "－０．１２"},
+    {11, {5, 2, 1}, 0, "０．５×（－０．２）", "-0.1", "", {"-0.10", "-.1", "-0.5,0.5"}, "－", "（０．５×０．２）", "０．１", "－０．１"},
+    {11, {2, 4, 0}, 0, "（－０．２）×０．４", "-0.08", "", {"-0.080", "-.08", "-0.08000001"}, "－", "（０．２×０．４）", "０．０８", "－０．０８"},
+    {11, {9, 9, 1}, 0, "０．９×（－０．９）", "-0.81", "", {"-0.8099999", "0.81"}, "－", "（０．９×０．９）", "０．８１", "－０．８１"},
+    // Problem 12: both tenths negative, the product positive and right with "+" too.
+    {12, {3, 4}, 0, "（－０．３）×（－０．４）", "0.12", "+0.12", {".12", "+.12", "0.120", "12", "(+0.12)", "-0.12", "-(-0.3),(-0.3)"},
+     "＋", "（０．３×０．４）", "０．１２", "０．１２"},
+    {12, {5, 8}, 0, "（－０．５）×（－０．８）", "0.4", "+0.4", {"0.40", "+0.40", ".4"}, "＋", "（０．５×０．８）", "０．４", "０．４"},
+    {12, {7, 7}, 0, "（－０．７）×（－０．７）", "0.49", "+0.49", {"-0.49", "0.490"}, "＋", "（０．７×０．７）", "０．４９", "０．４９"},
+    // Problem 15: a product of tenths divided by one of them, exactly one operand negative.
+    {15, {3, 7, 0}, 0, "（－０．２１）÷０．７", "-0.3", "", {"-.3", "-0.30", "(-0.3)", "0.3", "-3", "+0.3", "-(-0.21),(-0.21)"},
+     "－", "（０．２１÷０．７）", "０．３", "－０．３"},
+    {15, {3, 7, 1}, 0, "０．２１÷（－０．７）", "-0.3", "", {"-0.21,0.21", "0.3"}, "－", "（０．２１÷０．７）", "０．３", "－０．３"},
+    {15, {5, 4, 0}, 0, "（－０．２）÷０．４", "-0.5", "", {"-0.50", "-(-0.2),(-0.2)"}, "－", "（０．２÷０．４）", "０．５", "－０．５"},
+    {15, {2, 3, 1}, 0, "０．０６÷（－０．３）", "-0.2", "", {"-.2", "-0.06,0.06"}, "－", "（０．０６÷０．３）", "０．２", "－０．２"},
+    {15, {8, 2, 0}, 0, "（－０．１６）÷０．２", "-0.8", "", {"-0.8000001", "-0.80"}, "－", "（０．１６÷０．２）", "０．８", "－０．８"},
+    // Problem 16: both operands negative, the quotient positive and right with "+" too.
+    {16, {3, 7}, 0, "（－０．２１）÷（－０．７）", "0.3", "+0.3", {".3", "0.30", "(+0.3)", "-0.3", "+.3", "-(-0.21),(-0.21)"},
+     "＋", "（０．２１÷０．７）", "０．３", "０．３"},
+    {16, {3, 3}, 0, "（－０．０９）÷（－０．３）", "0.3", "+0.3", {"0.09", "-0.3"}, "＋", "（０．０９÷０．３）", "０．３", "０．３"},
+    {16, {4, 5}, 0, "（－０．２）÷（－０．５）", "0.4", "+0.4", {"0.40", "+.4"}, "＋", "（０．２÷０．５）", "０．４", "０．４"},
 };
 
 // Stage 1 of problems 1 to 3: the rule above the working and the reason beside it.
@@ -77,61 +117,30 @@ std::vector<Shown> Stage1(const ProblemCase& c) {
 }
 
 std::vector<Shown> Stage2(const ProblemCase& c) {
-    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(c.problem <= 4 ? "積は　" : "商は　") + c.magnitude}};
+    const bool product = std::string(kProblems.at(c.problem).operation.sign) == "*";
+    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(product ? "積は　" : "商は　") + c.magnitude}};
 }
 
 std::vector<Shown> Stage3(const ProblemCase& c) { return {{64, 270, 15, "＝"}, {80, 270, 13, c.result}}; }
 
 }  // namespace
 
-class FennowyProblemsTest : public FennowyFixture {
-protected:
-    void Stage(int stage) {
-        calls.clear();
-        if (stage == 1) f.ShowStage1();
-        if (stage == 2) f.ShowStage2();
-        if (stage == 3) f.ShowStage3();
-    }
-};
+class FennowyProblemsTest : public FennowyFixture {};
 
 TEST_F(FennowyProblemsTest, SetUpsShowJudgeAndExplainTheirExercise) {
     for (const ProblemCase& c : kCases) {
         SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + c.exercise);
-        InjectDraws(c.draws, c.problem == 4 || c.problem == 8);
-        f.FMAESU = c.fmaesu;
-        f.KAI = 5;
-        calls.clear();
-        const Drill::Place next = (f.*f.ProblemStartTable[c.problem])();
-        EXPECT_EQ(next.where, Drill::Place::AnswerDriver);
-        EXPECT_TRUE(UsedExactlyTheDraws());
-        EXPECT_EQ(f.IM, c.problem);
-        EXPECT_EQ(f.KAI, 0);
+        ExpectSetUp(c.problem, c.draws, PassOf(c.problem), c.fmaesu, c.exercise);
         EXPECT_EQ(f.FMAESU, c.draws[0]);
-        // Exactly these glyphs, so the exercise ends with its last cell and the empty prompt above
-        // the answer line draws nothing.
-        EXPECT_EQ(GlyphLines(calls), GlyphLines({{64, 72, 15, "次の計算をしなさい。"},
-                                                 {64, 99, 15, std::string("①　") + c.exercise}}));
-
-        EXPECT_EQ(f.KOTAE_SU, 1);
         EXPECT_EQ(f.TANI_s[0], J(" ① "));
-        EXPECT_EQ(f.TANI_s[3], c.problem >= 5 ? J(" 　") : "");
-        EXPECT_EQ(f.SKAI_s, c.skai);
-        EXPECT_EQ(f.TKAI1_s, c.tkai1);
-        EXPECT_EQ(f.TKAI2_s, "");
-        EXPECT_TRUE(Accepts(c.skai));
-        if (*c.tkai1) {
-            EXPECT_TRUE(Accepts(c.tkai1));
-        }
-        for (const char* typed : c.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        EXPECT_EQ(f.TANI_s[3], kProblems.at(c.problem).fillsSpareTexts ? J(" 　") : "");
+        ExpectAnswers(c.skai, c.tkai1, c.wrong);
 
-        Stage(1);
-        EXPECT_EQ(GlyphLines(calls), GlyphLines(Stage1(c)));
+        EXPECT_EQ(StageGlyphs(1), GlyphLines(Stage1(c)));
         EXPECT_EQ(f.XI1, 96);
         EXPECT_EQ(f.YI1, 234);
-        Stage(2);
-        EXPECT_EQ(GlyphLines(calls), GlyphLines(Stage2(c)));
-        Stage(3);
-        EXPECT_EQ(GlyphLines(calls), GlyphLines(Stage3(c)));
+        EXPECT_EQ(StageGlyphs(2), GlyphLines(Stage2(c)));
+        EXPECT_EQ(StageGlyphs(3), GlyphLines(Stage3(c)));
     }
 }
 
@@ -139,20 +148,24 @@ TEST_F(FennowyProblemsTest, SetUpsShowJudgeAndExplainTheirExercise) {
 TEST_F(FennowyProblemsTest, RepeatGuardRedrawsTheWholePass) {
     struct Case {
         int problem;
-        float t1, t2;  // the operands from the second pass: a = 6, b = 2, flags (1, 0)
+        const char *t1, *t2;  // the operands from the second pass: a = 6, b = 2, flags (1, 0)
     };
-    const Case cases[] = {{1, -6, 2}, {2, 6, -2}, {3, -6, -2}, {4, 6, -2},
-                          {5, -12, 2}, {6, 12, -2}, {7, -12, -2}, {8, 12, -2}};
+    const Case cases[] = {{1, "(-6)", "2"},       {2, "6", "(-2)"},       {3, "(-6)", "(-2)"},     {4, "6", "(-2)"},
+                          {5, "(-12)", "2"},      {6, "12", "(-2)"},      {7, "(-12)", "(-2)"},    {8, "12", "(-2)"},
+                          {11, "0.6", "(-0.2)"},  {12, "(-0.6)", "(-0.2)"}, {15, "0.12", "(-0.2)"}, {16, "(-0.12)", "(-0.2)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
-        const bool flags = c.problem == 4 || c.problem == 8;
-        InjectDraws(flags ? std::vector<float>{5, 3, 0, 0, 6, 2, 1, 0} : std::vector<float>{5, 3, 6, 2}, flags);
+        const std::vector<Range> pass = PassOf(c.problem);
+        std::vector<float> draws = {5, 3, 0, 0}, second = {6, 2, 1, 0};
+        draws.resize(pass.size());
+        draws.insert(draws.end(), second.begin(), second.begin() + static_cast<long>(pass.size()));
+        InjectPasses(draws, pass);
         f.FMAESU = 5;
         (f.*f.ProblemStartTable[c.problem])();
         EXPECT_TRUE(UsedExactlyTheDraws());
         EXPECT_EQ(f.FMAESU, 6);
-        EXPECT_EQ(f.T[1], c.t1);
-        EXPECT_EQ(f.T[2], c.t2);
+        EXPECT_EQ(f.T_s[1], c.t1);
+        EXPECT_EQ(f.T_s[2], c.t2);
     }
 }
 

@@ -1,0 +1,44 @@
+// ① 0.dd ÷ 0.b = 0.q, a quotient below 1, worked as a long division.
+#include "programs/fennowy/Fennowy.h"
+
+using namespace platform;
+
+Drill::Place Fennowy::FennowyProblem14SetUp() {
+    BeginFennowySetUp(14);
+    MakeDecimalQuotientDivision();
+    DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[2]);
+    FillFennowyAnswerKey(3, FennowySecondForm::None);
+    return EndFennowySetUp();
+}
+
+// The divisor's digit b = T(2) from 5 to 8 and the quotient's q = T(3) from 2 to 6, their
+// product p = T(1) the dividend's digits; kept as whole numbers in F(1) to F(3), then scaled to
+// the dividend p/100, divisor b/10 and quotient q/10. The repeat guard keeps b apart from
+// FMAESU; a p ending in 0 is drawn again, FMAESU already holding b. T(12) = 1 and T(14) = 2 are
+// the places the points move and the dividend's decimal places, T(11) the remainder.
+void Fennowy::MakeDecimalQuotientDivision() {
+    do {
+        do {
+            T[2] = Draw(4, 5);
+            T[3] = Draw(5, 2);
+        } while (T[2] == FMAESU);
+        FMAESU = T[2];
+        T[1] = T[2] * T[3];
+    } while (MOD(T[1], 10) == 0);
+    for (int k = 1; k <= 3; ++k) F[k] = T[k];
+    T[12] = 1;
+    T[14] = 2;
+    T[2] = T[2] / 10;
+    T[3] = T[3] / 10;
+    T[1] = T[1] / 100;
+    T[11] = 0;
+    NumbersToStrings();
+    for (int k = 1; k <= 3; ++k) T_s[k] = "0" + T_s[k];
+}
+
+void Fennowy::FennowyProblem14Stage1() { DrawLongDivisionLayout(T_s[2]); }
+
+void Fennowy::FennowyProblem14Stage2() { DrawLongDivisionWorking(F_sa[3], F_sa[1]); }
+
+// The quotient is below 1: "0" and its point before the digit.
+void Fennowy::FennowyProblem14Stage3() { DrawLongDivisionAnswer("0.", T_s[3]); }
