@@ -27,37 +27,44 @@ public:
     Place EndSetUp();                  // the (empty) prompt above the answer line, KAI = 0, the driver
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
-    // ---- Products of two fractions, problems 1 to 4 (FractionProducts.cpp) ------------------
+    // ---- Operand sets of two fractions, problems 1 to 4 (FractionProducts.cpp) ---------------
     // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
     // denominator and numerator, second denominator and numerator; the factors the denominators
-    // and numerators are made of besides the cross factors F(1) and F(2); the product of the
-    // factors, denominator and numerator.
-    void ComposeFractionProduct(int set);   // the four shown terms from the factors and F(1), F(2)
+    // and numerators are made of besides the two cross factors cross(1) and cross(2); the product
+    // of the factors, denominator and numerator.
+    void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
     void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
+    std::string ProductOverOneBar(int set);  // numerators times, over denominators times
+    std::string CancelledProduct(int set);   // the factors left once the cross factors cancel
     void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
     void FillProductAnswerKey(const std::string& label);  // the reduced product, without and with "+"
     void ProductStage1(const std::string& sign, float& xi, float& yi);  // the rules, then "=" and the sign
-    void DrawProductOverOneBar(int set, float& xi, float& yi);  // numerators times, over denominators times
-    void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);  // the factors alone
+    void DrawProductOverOneBar(int set, float& xi, float& yi);
+    void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);
     void DrawProductResult(int set, float xi, float yi);  // "=" and RAB$(k)
 
     // ---- Problems 1 to 4 (Problem01.cpp to Problem04.cpp) -----------------------------------
+    // Each draws its operand set with the cross factors into `cross` (F() here).
+    void DrawProblem01Set(Numbers<41>& cross);
     void MakeProblem01Fractions();     // numbers under the repeat guard, the product reduced
     Place BostrainProblem01SetUp();    // (+)(+), the cross factor p in the first denominator
     void BostrainProblem01Stage1();
     void BostrainProblem01Stage2();
     void BostrainProblem01Stage3();
+    void DrawProblem02Set(Numbers<41>& cross);
     void MakeProblem02Fractions();
     Place BostrainProblem02SetUp();    // (+)(-), the cross factor in the first numerator
     void BostrainProblem02Stage1();
     void BostrainProblem02Stage2();
     void BostrainProblem02Stage3();
     void ReduceCrossPair(int numerator, int denominator);  // T(n) over T(d) reduced; a 1 below shows as 17
+    void DrawProblem03Set(Numbers<41>& cross);
     void MakeProblem03Fractions();
     Place BostrainProblem03SetUp();    // (-)(+), the cross pairs reduced before they are shown
     void BostrainProblem03Stage1();
     void BostrainProblem03Stage2();
     void BostrainProblem03Stage3();
+    void DrawProblem04Set(Numbers<41>& cross);
     void MakeProblem04Fractions();
     Place BostrainProblem04SetUp();    // (-)(-), two cross factors
     void BostrainProblem04Stage1();

@@ -10,14 +10,14 @@ int Base(int set) { return 10 * (set - 1); }
 
 }  // namespace
 
-// F(1) stands in the first numerator and the second denominator, F(2) in the first denominator
-// and the second numerator, so both cancel crosswise.
-void Bostrain::ComposeFractionProduct(int set) {
+// cross(1) stands in the first numerator and the second denominator, cross(2) in the first
+// denominator and the second numerator, so both cancel crosswise.
+void Bostrain::ComposeFractionProduct(int set, const Numbers<41>& cross) {
     const int b = Base(set);
-    T[b + 1] = T[b + 5] * F[2];
-    T[b + 2] = T[b + 7] * F[1];
-    T[b + 3] = T[b + 6] * F[1];
-    T[b + 4] = T[b + 8] * F[2];
+    T[b + 1] = T[b + 5] * cross[2];
+    T[b + 2] = T[b + 7] * cross[1];
+    T[b + 3] = T[b + 6] * cross[1];
+    T[b + 4] = T[b + 8] * cross[2];
 }
 
 // With the cross factors cancelled the product is that of the other factors; sign is the
@@ -31,6 +31,16 @@ void Bostrain::ReduceFractionProduct(int set, float sign) {
     ReduceFraction();
     RAB_sa[set] = A2_s;
     TKAI_s[1][1] = TKAI2_s;
+}
+
+std::string Bostrain::ProductOverOneBar(int set) {
+    const int b = Base(set);
+    return Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]);
+}
+
+std::string Bostrain::CancelledProduct(int set) {
+    const int b = Base(set);
+    return Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
 }
 
 void Bostrain::DrawProductExercise(const std::string& exercise, float& xi, float& yi) {
@@ -57,15 +67,13 @@ void Bostrain::ProductStage1(const std::string& sign, float& xi, float& yi) {
 }
 
 void Bostrain::DrawProductOverOneBar(int set, float& xi, float& yi) {
-    const int b = Base(set);
-    DrawAt(15, xi, yi, Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]));
+    DrawAt(15, xi, yi, ProductOverOneBar(set));
     xi = X;
     yi = Y;
 }
 
 void Bostrain::DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi) {
-    const int b = Base(set);
-    DrawAt(15, xi, yi, "=" + sign + Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]));
+    DrawAt(15, xi, yi, "=" + sign + CancelledProduct(set));
     xi = X;
     yi = Y;
 }
