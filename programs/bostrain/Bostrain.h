@@ -70,6 +70,33 @@ public:
     void BostrainProblem04Stage1();
     void BostrainProblem04Stage2();
     void BostrainProblem04Stage3();
+
+    // ---- Reciprocals, problems 5 to 7 (Reciprocals.cpp) --------------------------------------
+    // -numerator/denominator into RAB$(shown) and its reciprocal into RAB$(shown + 1) and TKAI$(1,1).
+    void ReduceNegativeAndReciprocal(int shown, float numerator, float denominator);
+    void DrawReciprocalExercise(const std::string& exercise);  // instruction and exercise in the large frame
+    void FillReciprocalAnswerKey(const std::string& label);
+    void DrawReciprocalRule();         // stage 1: what a reciprocal is
+    void DrawProductWithReciprocal(const std::string& label, int shown);  // stage 2: the product is 1
+    void DrawReciprocalConclusion(const std::string& lead, int shown);    // stage 3: so the reciprocal is
+
+    // ---- Problems 5 to 7 (Problem05.cpp to Problem07.cpp) -----------------------------------
+    void MakeProblem05Fractions();
+    Place BostrainProblem05SetUp();    // the reciprocal of -b/a, a a prime from 5 to 13
+    void BostrainProblem05Stage1();
+    void BostrainProblem05Stage2();
+    void BostrainProblem05Stage3();
+    void MakeProblem06Fractions();
+    Place BostrainProblem06SetUp();    // the reciprocal of -1/n
+    void BostrainProblem06Stage1();
+    void BostrainProblem06Stage2();
+    void BostrainProblem06Stage3();
+    void MakeProblem07Fractions();
+    Place BostrainProblem07SetUp();    // the reciprocal of -n
+    void BostrainProblem07Stage1();
+    void BostrainProblem07Stage2();
+    void BostrainProblem07Stage3();
+
 };
 
 // "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.

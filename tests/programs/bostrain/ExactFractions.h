@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,5 +79,30 @@ inline long long Digits(const std::string& text) {
     EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
     return std::atoll(text.c_str());
 }
+
+// The signed number a display text shows: an optional sign, then a stacked fraction (whose
+// numerator may carry the sign) or digits.
+inline Fraction ValueOf(std::string text) {
+    long long sign = 1;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        if (text[0] == '-') sign = -1;
+        text.erase(0, 1);
+    }
+    const std::string mark = Drill::kFractionMark;
+    if (text.size() < 2 || text.compare(0, 1, mark) != 0) return Reduced(sign * Digits(text), 1);
+    EXPECT_EQ(text.substr(text.size() - 1), mark) << text;
+    const std::string inner = text.substr(1, text.size() - 2);
+    const size_t bar = inner.find('/');
+    std::string top = inner.substr(0, bar);
+    if (!top.empty() && top[0] == '-') {
+        sign = -sign;
+        top.erase(0, 1);
+    }
+    return Reduced(sign * Digits(top), Digits(inner.substr(bar + 1)));
+}
+
+inline bool operator==(Fraction a, Fraction b) { return a.num == b.num && a.den == b.den; }
+
+inline void PrintTo(Fraction f, std::ostream* os) { *os << f.num << "/" << f.den; }
 
 }  // namespace bostrain_test
