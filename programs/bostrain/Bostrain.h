@@ -11,7 +11,8 @@ public:
     void SetProgramConstants() override;
 
     // ---- State of the problem sections ------------------------------------------------------
-    // The pen after a problem's exercise row, where its stages go on (XI1, YI1 are the library's).
+    // Pens kept after a formula row, where a later stage goes on or writes beside it (XI1, YI1
+    // are the library's; problems 8 and 10 pair XI1 with YI2).
     float XI2 = 0, YI2 = 0;
     float XI3 = 0, YI3 = 0;
     float XI4 = 0, YI4 = 0;
@@ -20,6 +21,9 @@ public:
     void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
+    float DrawSign();                  // 1 or -1, each with an even chance
+    void DrawSignPair(int first);      // F(first) and F(first + 1) drawn, F(first + 2) their product
+    void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
     // and TKAI1$ (empty where a problem has no second form).
@@ -27,13 +31,14 @@ public:
     Place EndSetUp();                  // the (empty) prompt above the answer line, KAI = 0, the driver
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
-    // ---- Operand sets of two fractions, problems 1 to 4 (FractionProducts.cpp) ---------------
+    // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
     // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
     // denominator and numerator, second denominator and numerator; the factors the denominators
-    // and numerators are made of besides the two cross factors cross(1) and cross(2); the product
-    // of the factors, denominator and numerator.
+    // and numerators are made of besides the two cross factors (cross(1) and cross(2): F() in the
+    // products, Y() in the quotients); the product of the factors, denominator and numerator.
     void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
     void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
+    void ReduceQuotient(int set, float sign, int result);  // the signed quotient, its working into RAB$(result)
     std::string ProductOverOneBar(int set);  // numerators times, over denominators times
     std::string CancelledProduct(int set);   // the factors left once the cross factors cancel
     void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
@@ -44,7 +49,8 @@ public:
     void DrawProductResult(int set, float xi, float yi);  // "=" and RAB$(k)
 
     // ---- Problems 1 to 4 (Problem01.cpp to Problem04.cpp) -----------------------------------
-    // Each draws its operand set with the cross factors into `cross` (F() here).
+    // Each draws its operand set with the cross factors into `cross`; problems 8, 9 and 11 draw
+    // the same sets with theirs in Y().
     void DrawProblem01Set(Numbers<41>& cross);
     void MakeProblem01Fractions();     // numbers under the repeat guard, the product reduced
     Place BostrainProblem01SetUp();    // (+)(+), the cross factor p in the first denominator
@@ -97,6 +103,42 @@ public:
     void BostrainProblem07Stage2();
     void BostrainProblem07Stage3();
 
+    // ---- Quotients of two signed fractions, problems 8 to 11 (FractionQuotients.cpp) ---------
+    std::string Dividend(int set, int sign);  // "(" sign, the first fraction of the set, ")"
+    std::string QuotientOfFractions(int set, int sign);     // the dividend "/" the signed divisor
+    std::string ProductWithReciprocal(int set, int sign);   // "=" the dividend "*" the signed reciprocal
+    void FillQuotientAnswerKey(const std::string& label);   // the reduced quotient, with and without "+"
+    void DrawDivisionRule();           // stage 1's first rows: to divide, multiply by the reciprocal
+    // A note after the exercise, the product with the reciprocal on the first working row, its sign.
+    void DrawProductWithReciprocalRow(const std::string& note, const std::string& product, const std::string& sign,
+                                      float& xi, float& yi);
+    void QuotientStage1(const std::string& product, const std::string& sign, float& xi, float& yi);
+    void QuotientStage2(const std::string& overOneBar, float& xi, float& yi);  // one fraction, "約分する。"
+    void QuotientStage3(const std::string& cancelled, int result);  // after cancelling, and the result
+
+    // ---- Problems 8 to 11 (Problem08.cpp to Problem11.cpp) ----------------------------------
+    void MakeProblem08Fractions();
+    Place BostrainProblem08SetUp();    // (±a/p) / (±q/(b·p)): p cancels crosswise
+    void BostrainProblem08Stage1();
+    void BostrainProblem08Stage2();
+    void BostrainProblem08Stage3();
+    void MakeProblem09Fractions();
+    Place BostrainProblem09SetUp();    // two primes cancel crosswise; no repeat guard
+    void BostrainProblem09Stage1();
+    void BostrainProblem09Stage2();
+    void BostrainProblem09Stage3();
+    void DrawDividendOverInteger();    // set 1: (±c·a/d) and the divisor ±c
+    void MakeProblem10Fractions();
+    Place BostrainProblem10SetUp();    // (±c·a/d) / (±c)
+    void BostrainProblem10Stage1();
+    void BostrainProblem10Stage2();
+    void BostrainProblem10Stage3();
+    void DrawUnitDivisorSet();         // set 4: (±a/(d·p)) and the divisor ±1/(k·p·p)
+    void MakeProblem11Fractions();
+    Place BostrainProblem11SetUp();    // a signed fraction divided by a signed unit fraction
+    void BostrainProblem11Stage1();
+    void BostrainProblem11Stage2();
+    void BostrainProblem11Stage3();
 };
 
 // "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.

@@ -1,5 +1,6 @@
 // What Bostrain's products of two fractions share (problems 1 to 4): the shown terms made from
 // their factors, the reduced product, the exercise row and the explanation that grows along it.
+// The quotients (problems 8 to 11) draw the same operand sets and reduce them signed.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -31,6 +32,18 @@ void Bostrain::ReduceFractionProduct(int set, float sign) {
     ReduceFraction();
     RAB_sa[set] = A2_s;
     TKAI_s[1][1] = TKAI2_s;
+}
+
+// A quotient shows its second fraction upside down, so its cross factors cancel as a product's
+// do; the numerator after cancelling carries the quotient's sign, and stage 3 shows the working.
+void Bostrain::ReduceQuotient(int set, float sign, int result) {
+    const int b = Base(set);
+    T[b + 9] = T[b + 5] * T[b + 6];
+    T[b + 10] = T[b + 7] * T[b + 8] * sign;
+    DB = T[b + 9];
+    DS = T[b + 10];
+    ReduceFraction();
+    RAB_sa[result] = A31_s;
 }
 
 std::string Bostrain::ProductOverOneBar(int set) {
