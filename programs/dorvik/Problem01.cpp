@@ -14,13 +14,10 @@ Drill::Place Dorvik::DorvikProblem01SetUp() {
     F[1] = T[1];
     F[2] = T[2];
     F[3] = T[3];
-    NumbersToStrings();
-    T_s[1] = Bracketed(T[1], T_s[1]);
-    T_s[2] = Bracketed(T[2], T_s[2]);
-    T_s[3] = SignedNumberText(T[3]);
+    WriteIntegerTexts(2);
     F_s = std::string("+");
-    DrawSumExercise();
-    FillSumAnswerKey();
+    DrawIntegerExercise("+");
+    FillIntegerAnswerKey();
     return EndSetUp();
 }
 

@@ -8,6 +8,6 @@ Drill::Place Dorvik::DorvikProblem02SetUp() {
     return EndSetUp();
 }
 
-void Dorvik::DorvikProblem02Stage1() { UnlikeSignSumStage1(); }
-void Dorvik::DorvikProblem02Stage2() { UnlikeSignSumStage2(); }
+void Dorvik::DorvikProblem02Stage1() { SumSignStage(); }
+void Dorvik::DorvikProblem02Stage2() { SumAbsoluteStage("-"); }
 void Dorvik::DorvikProblem02Stage3() { DrawSumResult(); }

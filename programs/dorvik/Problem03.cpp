@@ -8,6 +8,6 @@ Drill::Place Dorvik::DorvikProblem03SetUp() {
     return EndSetUp();
 }
 
-void Dorvik::DorvikProblem03Stage1() { UnlikeSignSumStage1(); }
-void Dorvik::DorvikProblem03Stage2() { UnlikeSignSumStage2(); }
+void Dorvik::DorvikProblem03Stage1() { SumSignStage(); }
+void Dorvik::DorvikProblem03Stage2() { SumAbsoluteStage("-"); }
 void Dorvik::DorvikProblem03Stage3() { DrawSumResult(); }

@@ -102,3 +102,32 @@ TEST_F(DorvikOneRoadTest, ProblemOneRightAtOnceThenOnToProblemTwo) {
         }
     EXPECT_EQ(leftOver, 0) << "pixels of problem 1 left in the work area";
 }
+
+// A practice run from problem 4, answered right (problem 5 after one wrong try), goes through
+// problem 9's sheet and grade to its menu without the error trap.
+TEST_F(DorvikOneRoadTest, PracticeFromProblemFourReachesProblemNinesMenu) {
+    const auto u15 = [](float v) { return (v - 1.5f) / 15; };
+    d.random.Inject({U9(3), U9(5), U9(2), U9(7), U9(3), U9(5), U9(4), U9(6), U9(2), U9(6),
+                     u15(5), u15(3), u15(7), 0.25f});
+    host.SetScript(
+        "14{Enter}"
+        "-8{Enter}2"
+        "(-5){Enter} -5{Enter}2"
+        "8{Enter}2"
+        "-10{Enter}2"
+        "+4{Enter}2"
+        "x1{Enter}");
+    EXPECT_EQ(d.Run(), Drill::RunEnd::KeysExhausted);
+    EXPECT_EQ(d.place.where, Drill::Place::AgainOrNextMenu);
+    EXPECT_EQ(d.IM, 9);
+    EXPECT_EQ(verdicts, (std::vector<float>{2, 1, 2, 2, 2, 2, 2}));
+    std::vector<float> problems;
+    for (const Keys& k : keysAtDriver) problems.push_back(k.im);
+    EXPECT_EQ(problems, (std::vector<float>{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(keysAtDriver.back().skai, "1");
+
+    const float markY = d.YJ1 + 18;
+    for (int im = 4; im <= 9; ++im)
+        EXPECT_TRUE(DrewSymbol(im == 5 ? "×" : "○", 8 * (d.JALX + 2 * (im - 1)), markY, 11)) << "progress cell " << im;
+    EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 594, 15));
+}

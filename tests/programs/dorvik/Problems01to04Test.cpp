@@ -1,4 +1,4 @@
-// Dorvik problems 1 to 3: injected draws in; exercise, answer key, typed answers judged, and the
+// Dorvik problems 1 to 4, the sums of two signed numbers: injected draws in; exercise, answer key, typed answers judged, and the
 // three stages laid out.
 #include <string>
 #include <vector>
@@ -8,16 +8,6 @@
 using namespace platform;
 
 namespace {
-
-struct ProblemCase {
-    int problem;
-    std::vector<float> draws;       // the whole numbers drawn, in order
-    float fmaesu;                   // FMAESU before the set-up
-    float a;                        // the guarded first operand the set-up settles on
-    const char* exercise;           // the row at (64, 99)
-    std::vector<const char*> right, wrong;
-    std::vector<ScreenText> stages;  // the rows the three stages add
-};
 
 // The rows every sum problem's stages share, for the exercise shown again, the sign and the
 // result.
@@ -69,60 +59,51 @@ const std::vector<ProblemCase> kCases = {
     // A guard value outside 1 to 9 excludes nothing.
     {3, {3, 5}, 12, 3, "①　（－３）＋（＋５）", {"+2"}, {"-2"},
      SumStages("　（－３）＋（＋５）", "＝＋", "（５－３）", "３＜５だから　符号は＋", "絶対値は　２", "＋２")},
+    // Problem 4: like negative signs; the stage writes the larger absolute value first; the
+    // smallest and the largest sums.
+    {4, {3, 5}, 0, 3, "①　（－３）＋（－５）", {"-8"}, {"8", "+8", "(-8)", "-08", "-(-3),(-3)", "-(-3),(-5)"},
+     SumStages("　（－３）＋（－５）", "＝－", "（５＋３）", "同符号だから　符号は－", "絶対値は　８", "－８")},
+    {4, {9, 8}, 0, 9, "①　（－９）＋（－８）", {"-17"}, {"17", "+17", "-(-9),(-9)"},
+     SumStages("　（－９）＋（－８）", "＝－", "（９＋８）", "同符号だから　符号は－", "絶対値は　１７", "－１７")},
+    {4, {1, 2}, 0, 1, "①　（－１）＋（－２）", {"-3"}, {"3", "+3", "(-3)"},
+     SumStages("　（－１）＋（－２）", "＝－", "（２＋１）", "同符号だから　符号は－", "絶対値は　３", "－３")},
+    // Its guard draws both again while a repeats FMAESU or equals b, and keeps a's magnitude; a
+    // negative FMAESU, left by problems 7 and 8, excludes nothing.
+    {4, {3, 5, 4, 4, 6, 2}, 3, 6, "①　（－６）＋（－２）", {"-8"}, {"8"},
+     SumStages("　（－６）＋（－２）", "＝－", "（６＋２）", "同符号だから　符号は－", "絶対値は　８", "－８")},
+    {4, {3, 5}, -3, 3, "①　（－３）＋（－５）", {"-8"}, {"+8"},
+     SumStages("　（－３）＋（－５）", "＝－", "（５＋３）", "同符号だから　符号は－", "絶対値は　８", "－８")},
 };
 
 }  // namespace
 
-class DorvikProblemsTest : public DorvikTest {
-protected:
-    DorvikProblemsTest() {
-        d.KAIX = 480;
-        d.KAIY = 576;
-    }
-
-    // Types the answer on the answer line and returns the verdict.
-    bool Judged(const std::string& typed) {
-        host.SetScript(typed + "{Enter}");
-        d.EnterAnswer();
-        return d.FF == 2;
-    }
-};
+using DorvikProblemsTest = DorvikTest;
 
 TEST_F(DorvikProblemsTest, SetUpsJudgeAndExplainTheirSums) {
-    constexpr float kSentinel = 0.99f;
-    for (const ProblemCase& c : kCases) {
-        SCOPED_TRACE("problem " + std::to_string(c.problem) + " " + c.exercise);
-        std::vector<float> us;
-        for (float v : c.draws) us.push_back(U9(v));
-        us.push_back(kSentinel);
-        d.random.Inject(us);
-        d.FMAESU = c.fmaesu;
-        d.KAI = 5;
-        calls.clear();
+    for (const ProblemCase& c : kCases) ExpectProblem(c);
+}
 
-        const Drill::Place next = d.ProblemStart(c.problem);
-        EXPECT_EQ((d.*d.ProblemStartTable[next.position])().where, Drill::Place::AnswerDriver);
-        EXPECT_EQ(d.RND(), kSentinel) << "the set-up used other draws than those listed";
-        EXPECT_EQ(d.IM, c.problem);
-        EXPECT_EQ(d.KAI, 0);
-        EXPECT_EQ(d.FMAESU, c.a);
-        ExpectOnScreen({{64, 72, 15, "次の計算をしなさい。"}, {64, 99, 15, c.exercise}});
-        for (const DrawCall& call : calls) EXPECT_LT(call.y1, 131) << "the set-up drew below its frame";
-
-        EXPECT_EQ(d.KOTAE_SU, 1);
-        EXPECT_EQ(d.TANI_s[0], J(" ① "));
-        EXPECT_EQ(d.TKAI2_s, "");
-        EXPECT_EQ(d.SKAI_s, c.right.front());
-        for (const char* typed : c.right) EXPECT_TRUE(Judged(typed)) << typed;
-        for (const char* typed : c.wrong) EXPECT_FALSE(Judged(typed)) << typed;
-
-        calls.clear();
-        d.ShowStage1();
-        d.ShowStage2();
-        d.ShowStage3();
-        ExpectOnScreen(c.stages);
-        EXPECT_EQ(d.IM, c.problem);
-    }
+// Every pair of magnitudes problem 4 can draw: the answers are the sum worked out here in
+// whole numbers, in the forms the learner types.
+TEST_F(DorvikProblemsTest, EveryNegativeSumIsExact) {
+    int pairs = 0;
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 9; ++b) {
+            if (a == b) continue;
+            ++pairs;
+            d.FMAESU = 0;
+            d.random.Inject({U9(a), U9(b)});
+            d.DrawSumOperands(-1, -1);
+            d.WriteIntegerTexts(40);
+            d.FillIntegerAnswerKey();
+            const std::string sum = std::to_string(-(a + b));
+            ASSERT_EQ(d.SKAI_s, sum) << a << " " << b;
+            ASSERT_EQ(d.TKAI1_s, sum) << a << " " << b;
+            ASSERT_EQ(d.T_s[1], "(-" + std::to_string(a) + ")");
+            ASSERT_EQ(d.T_s[2], "(-" + std::to_string(b) + ")");
+            ASSERT_EQ(d.F_sa[3], std::to_string(a + b));
+        }
+    EXPECT_EQ(pairs, 72);
 }
 
 // After a wrong first answer stage 1 stands alone; stage 2 then goes on in its row.
