@@ -11,7 +11,7 @@ void Bostrain::DrawDividendOverInteger() {
     Y_a[1] = DrawFromPrimePool(3, 2);  // c: 2, 3 or 5
     Y_a[2] = 1;
     TakeOutOfPrimePool(5);
-    T[5] = DrawFromPrimePool(5, 2);  // d: the other three of 2, 3, 5, then 7, and 11 twice
+    T[5] = DrawFromPrimePool(5, 2);  // d: the other two of 2, 3, 5, then 7, and 11 twice
     T[6] = 1;
     T[7] = Draw(T[5] - 1, 1);
     T[8] = 1;
