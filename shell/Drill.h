@@ -377,4 +377,113 @@ public:
     void DrawRepeatCount();       // the completion count JAKAI3 under that cell
 
     // ==== Figure and graph library (figures/) =================================================
+    // Figure points are pixels (y downwards). The routines check none of their inputs and leave
+    // their working values in these globals, so a caller sets every input again before a call.
+
+    // Figure frame and direction angle (figures/GridAndFrame.cpp). The grid point (x, y) lies at
+    // the pixel (GX0 + 16x, GY0 - 16y).
+    float GX0 = 0, GY0 = 0;      // centre of the figure frame, the grid's origin
+    float GX1 = 0, GY1 = 0;      // left and top edges of the frame
+    float GX2 = 0, GY2 = 0;      // right and bottom edges of the frame
+    float PI = 0;                // 3.14159, set by every routine that turns angles
+    float ZX0 = 0, ZY0 = 0;      // point Z0: the vertex, the point looked from, the tip of an arrow
+    float ZX1 = 0, ZY1 = 0;      // point Z1: the point looked at, a point on the first arm
+    float ZX2 = 0, ZY2 = 0;      // point Z2: a point on the second arm; an arrow's second barb end
+    float HHP = 0, HH = 0;       // direction from Z0 to Z1: radians (0 right, counter-clockwise), degrees
+    void DrawCoordinateGrid();   // the grid from -10 to 10 with axes, names and numbers; sets the frame
+    void DrawSquareFrame();      // a square outline in CCC2, 192 pixels each way from (992, 336)
+    void ComputeDirectionAngle();  // HHP and HH of Z0 to Z1
+
+    // Point entry on the grid (figures/PointEntry.cpp)
+    float GX = 0, GY = 0;        // the cursor, a plotted point, the current dot: pixels
+    float KOSUU = 0;             // number of points to place; intervals between a line's dots
+    float HYOUJI = 0;            // 1: labels and list rows with the points, a number before a graph's label
+    float P1 = 0, P2 = 0;        // points placed so far; a parsed point; crossing values; a run's step
+    std::string P1_s, P2_s;      // the coordinate texts of the last point placed
+    float XG = 0, YG = 0;        // the point PlotGridPoint draws, grid units
+    std::string AAA_s;           // label of a plotted point or a graph
+    void EnterGridPoints();      // KOSUU points placed with the arrows and Enter, their texts in KKAI_s()
+    void ParsePointText();       // "(x,y)" in AA_s to P1 and P2
+    void WalkGridCursor();       // a cursor walk leaving a trail; Backspace marks a spot, Enter ends it
+    void PlotGridPoint();        // the grid and the point (XG, YG) with its label AAA_s
+
+    // Straight-line graphs (figures/LineGraphs.cpp): y = AA x + BB, or AA x + BB y = CC, in grid
+    // units; G() rows 3 and 4 hold a line's ends in grid units, rows 1 and 2 in pixels.
+    float P3 = 0, P4 = 0;        // x where the line meets y = 10 and y = -10
+    float AA1 = 0, AA2 = 0;      // the domain's ends; slopes of AB and of the perpendicular (marks)
+    float KASANARI = 0;          // how far a graph's label is lifted, 32 pixels per unit
+    float GX5 = 0, GY5 = 0;      // the current sample of a dotted line, grid units
+    float X4 = 0, Y4 = 0;        // the upper end of DrawVerticalLine's run, grid units
+    void DrawLineAcrossGrid();   // the grid and y = AA x + BB across it, labelled at its upper end
+    void DrawLineAsDots();       // KOSUU + 1 dots along the same stretch, with the lifted label
+    void DrawGeneralFormLine();  // AA x + BB y = CC as 5001 dots, the label below the frame
+    void DrawVerticalLine();     // x = CC as 5001 dots, the label below the frame
+    void DrawLineOnDomain();     // solid from AA1 to AA2, dotted out to x = -10 and 10
+
+    // Segment marks (figures/SegmentMarks.cpp)
+    float ZX = 0, ZY = 0;        // point Z: the tail of an arrow
+    float AX = 0, AY = 0, BX = 0, BY = 0;  // points A and B: a segment, a line, points on a circle
+    float CX = 0, CY = 0;        // point C; a segment's difference vector; a circle's centre
+    float DX = 0, DY = 0;        // point D; a segment's unit vector
+    float EX = 0, EY = 0;        // point E: a foot, a midpoint, the base of an arrow head
+    float AX1 = 0, AY1 = 0, BX1 = 0, BY1 = 0, CX1 = 0, CY1 = 0;  // ends and corners of what was drawn
+    float AX2 = 0, AY2 = 0;      // the other end of a mark; the intersection point
+    float BB1 = 0, BB2 = 0;      // intercepts of AB and of the perpendicular through C
+    float HONSU = 0;             // number of marks or arcs, 1 to 6
+    float ITI = 0;               // quadrant of a right-angle mark; side of a label; bisector turn
+    float ITI1 = 0, ITI2 = 0;    // horizontal and vertical sign of the quadrant, +1 right and up
+    void DrawArrow();            // the segment Z to Z0 with an open head at Z0
+    void DrawChevronMarks();     // HONSU chevrons on AB pointing to B, from where A:B divides it
+    void DrawMidpointTicks();    // HONSU ticks across AB near its midpoint
+    void DrawRightAngleMark();   // the square mark at the foot of the perpendicular from C to AB
+
+    // Angle marks, parallels, perpendiculars and circles (figures/Constructions.cpp)
+    float HH1 = 0, HH2 = 0;      // directions of Z1 and Z2 from Z0: turns for arcs, radians for labels
+    float NAGASA1 = 0;           // radius of the outermost arc
+    float DD = 0;                // signed distance of a circle's centre from the middle of AB
+    float U = 0, V = 0;          // B - A
+    float R = 0, RR = 0;         // length of AB, radius of the circle; working lengths of the arc
+    void DrawAngleMark();        // HONSU arcs, or one sector, at Z0 between the directions to Z1 and Z2
+    void DrawParallelThroughPoint();       // through C parallel to AB, across the frame
+    void DrawPerpendicularThroughPoint();  // through C perpendicular to AB, across the frame
+    void DrawCircleThroughTwoPoints();     // through A and B, its centre DD from their midpoint
+
+    // Perpendicular foot, line through two points, intersection (figures/LinesThroughPoints.cpp)
+    float A1 = 0, B1 = 0;        // slope and intercept of AB; slope 1000 for a vertical line
+    float A2 = 0, B2 = 0;        // the same for CD
+    float KOUTEN = 0;            // 1 when ComputeLineIntersection found a point, 0 for equal slopes
+    void DrawPerpendicularFoot();     // the foot E of the perpendicular from C to AB, with a dot
+    void DrawLineThroughTwoPoints();  // the line AB across the frame
+    void ComputeLineIntersection();   // where the lines AB and CD meet, in AX2, AY2
+
+    // Labels and arcs (figures/LabelsAndArcs.cpp)
+    float XITI = 0, YITI = 0;    // shifts of a label: pixels, or 8-pixel steps beside a point
+    float TAKASA = 0;            // height of a dotted arc, grid units, signed
+    float HOUKOU = 0;            // side of the arc: above 0 right of Z0 to Z1, else left
+    float D1 = 0, D2 = 0;        // the arc's first and last angle, degrees
+    float ZX3 = 0, ZY3 = 0;      // an arc point before it is turned
+    void DrawLabelBeyondPoint(); // AA_s centred NAGASA beyond Z0, away from Z1
+    void DrawLabelBesidePoint(); // AA_s on side ITI of the point at the pen
+    void DrawDottedSemiEllipse();  // a half-ellipse of dots over Z0 to Z1, TAKASA high
+    void ComputeBisectorPoint(); // the point NAGASA from Z0 on the bisector of Z1 Z0 Z2, in AX, AY
+    void DrawBisectorLabel();    // AA_s at that point, shifted by XITI and YITI
+
+private:
+    // Shared geometry of the figure routines.
+    enum class DotTest { None, Rows, Columns };  // what keeps a dot of a run inside the frame
+    void SetFigureFrame(float x0, float y0, float half);  // GX0..GY2 of a square about (x0, y0)
+    void FindDirection(float x0, float y0, float x1, float y1);  // PI and HHP, from (x0, y0) to (x1, y1)
+    bool FindSegmentDirection(float px, float py, float qx, float qy);  // CX..DY; false for a point
+    void LayOutHead(float tx, float ty, float& x1, float& y1, float& x2, float& y2);  // E and the outer ends
+    void FindGridCrossings();    // P1 to P4 and G() rows 1 to 4 of y = AA x + BB
+    void RunDots(float count, float radius, float colour, DotTest test, const std::function<void()>& advance);
+    void DrawGraphLabel(float lift, const std::string& text);  // at a graph's upper end
+    void MoveGridCursor();       // the arrow key in I_s moves GX, GY, kept on the grid
+    void Dot(float x, float y, float radius, float colour);    // a filled circle
+    void FindObliqueFoot();      // E, AA1, BB1, AA2, BB2 for an AB neither vertical nor horizontal
+    void FrameHeightAt(float x); // AX1..BY1: the vertical line at x over the frame's height
+    void FrameWidthAt(float y);  // AX1..BY1: the horizontal line at y over the frame's width
+    void CutLineToFrame();       // AX1..BY1 and Y1, Y2, X1, X2 of the line y = A x + B
+    void FindBisectorDirection();  // HH1, HH2 and the bisector's HHP
+public:
 };

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "platform/HeadlessHost.h"
-#include "platform/Png.h"
-#include "shell/Drill.h"
+#include "tools/ReviewTool.h"
 
 using namespace platform;
 
@@ -21,13 +20,6 @@ namespace {
 const std::string kFrac = Drill::kFractionMark;
 const std::string kBox = Drill::kBoxMark;
 const std::string kEnd = Drill::kEndMark;
-
-// The library's drill with no program around it.
-class LibraryDrill : public Drill {
-public:
-    using Drill::Drill;
-    void SetProgramConstants() override {}
-};
 
 struct Sample {
     const char* name;
@@ -124,11 +116,7 @@ void DrawFramed(Drill& d, const Sample& sample) {
     d.PRINT(sample.caption);
 }
 
-bool Save(const Canvas& canvas, const std::string& path) {
-    if (SavePng(canvas, path)) return true;
-    std::cerr << "formula_review: cannot write " << path << "\n";
-    return false;
-}
+bool Save(const Canvas& canvas, const std::string& path) { return SaveReview(canvas, path, "formula_review"); }
 
 }  // namespace
 
