@@ -8,6 +8,13 @@ Bostrain::Bostrain(platform::Host& host) : Drill(host) {
     AddProblem(2, {&Bostrain::BostrainProblem02SetUp, &Bostrain::BostrainProblem02Stage1, &Bostrain::BostrainProblem02Stage2, &Bostrain::BostrainProblem02Stage3});
     AddProblem(3, {&Bostrain::BostrainProblem03SetUp, &Bostrain::BostrainProblem03Stage1, &Bostrain::BostrainProblem03Stage2, &Bostrain::BostrainProblem03Stage3});
     AddProblem(4, {&Bostrain::BostrainProblem04SetUp, &Bostrain::BostrainProblem04Stage1, &Bostrain::BostrainProblem04Stage2, &Bostrain::BostrainProblem04Stage3});
+    AddProblem(5, {&Bostrain::BostrainProblem05SetUp, &Bostrain::BostrainProblem05Stage1, &Bostrain::BostrainProblem05Stage2, &Bostrain::BostrainProblem05Stage3});
+    AddProblem(6, {&Bostrain::BostrainProblem06SetUp, &Bostrain::BostrainProblem06Stage1, &Bostrain::BostrainProblem06Stage2, &Bostrain::BostrainProblem06Stage3});
+    AddProblem(7, {&Bostrain::BostrainProblem07SetUp, &Bostrain::BostrainProblem07Stage1, &Bostrain::BostrainProblem07Stage2, &Bostrain::BostrainProblem07Stage3});
+    AddProblem(8, {&Bostrain::BostrainProblem08SetUp, &Bostrain::BostrainProblem08Stage1, &Bostrain::BostrainProblem08Stage2, &Bostrain::BostrainProblem08Stage3});
+    AddProblem(9, {&Bostrain::BostrainProblem09SetUp, &Bostrain::BostrainProblem09Stage1, &Bostrain::BostrainProblem09Stage2, &Bostrain::BostrainProblem09Stage3});
+    AddProblem(10, {&Bostrain::BostrainProblem10SetUp, &Bostrain::BostrainProblem10Stage1, &Bostrain::BostrainProblem10Stage2, &Bostrain::BostrainProblem10Stage3});
+    AddProblem(11, {&Bostrain::BostrainProblem11SetUp, &Bostrain::BostrainProblem11Stage1, &Bostrain::BostrainProblem11Stage2, &Bostrain::BostrainProblem11Stage3});
 }
 
 void Bostrain::SetProgramConstants() {

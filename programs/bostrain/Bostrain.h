@@ -11,7 +11,8 @@ public:
     void SetProgramConstants() override;
 
     // ---- State of the problem sections ------------------------------------------------------
-    // The pen after a problem's exercise row, where its stages go on (XI1, YI1 are the library's).
+    // Pens kept after a formula row, where a later stage goes on or writes beside it (XI1, YI1
+    // are the library's; problems 8 and 10 pair XI1 with YI2).
     float XI2 = 0, YI2 = 0;
     float XI3 = 0, YI3 = 0;
     float XI4 = 0, YI4 = 0;
@@ -20,6 +21,9 @@ public:
     void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
+    float DrawSign();                  // 1 or -1, each with an even chance
+    void DrawSignPair(int first);      // F(first) and F(first + 1) drawn, F(first + 2) their product
+    void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
     // and TKAI1$ (empty where a problem has no second form).
@@ -27,42 +31,114 @@ public:
     Place EndSetUp();                  // the (empty) prompt above the answer line, KAI = 0, the driver
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
-    // ---- Products of two fractions, problems 1 to 4 (FractionProducts.cpp) ------------------
+    // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
     // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
     // denominator and numerator, second denominator and numerator; the factors the denominators
-    // and numerators are made of besides the cross factors F(1) and F(2); the product of the
-    // factors, denominator and numerator.
-    void ComposeFractionProduct(int set);   // the four shown terms from the factors and F(1), F(2)
+    // and numerators are made of besides the two cross factors (cross(1) and cross(2): F() in the
+    // products, Y() in the quotients); the product of the factors, denominator and numerator.
+    void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
     void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
+    void ReduceQuotient(int set, float sign, int result);  // the signed quotient, its working into RAB$(result)
+    std::string ProductOverOneBar(int set);  // numerators times, over denominators times
+    std::string CancelledProduct(int set);   // the factors left once the cross factors cancel
     void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
     void FillProductAnswerKey(const std::string& label);  // the reduced product, without and with "+"
     void ProductStage1(const std::string& sign, float& xi, float& yi);  // the rules, then "=" and the sign
-    void DrawProductOverOneBar(int set, float& xi, float& yi);  // numerators times, over denominators times
-    void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);  // the factors alone
+    void DrawProductOverOneBar(int set, float& xi, float& yi);
+    void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);
     void DrawProductResult(int set, float xi, float yi);  // "=" and RAB$(k)
 
     // ---- Problems 1 to 4 (Problem01.cpp to Problem04.cpp) -----------------------------------
+    // Each draws its operand set with the cross factors into `cross`; problems 8, 9 and 11 draw
+    // the same sets with theirs in Y().
+    void DrawProblem01Set(Numbers<41>& cross);
     void MakeProblem01Fractions();     // numbers under the repeat guard, the product reduced
     Place BostrainProblem01SetUp();    // (+)(+), the cross factor p in the first denominator
     void BostrainProblem01Stage1();
     void BostrainProblem01Stage2();
     void BostrainProblem01Stage3();
+    void DrawProblem02Set(Numbers<41>& cross);
     void MakeProblem02Fractions();
     Place BostrainProblem02SetUp();    // (+)(-), the cross factor in the first numerator
     void BostrainProblem02Stage1();
     void BostrainProblem02Stage2();
     void BostrainProblem02Stage3();
     void ReduceCrossPair(int numerator, int denominator);  // T(n) over T(d) reduced; a 1 below shows as 17
+    void DrawProblem03Set(Numbers<41>& cross);
     void MakeProblem03Fractions();
     Place BostrainProblem03SetUp();    // (-)(+), the cross pairs reduced before they are shown
     void BostrainProblem03Stage1();
     void BostrainProblem03Stage2();
     void BostrainProblem03Stage3();
+    void DrawProblem04Set(Numbers<41>& cross);
     void MakeProblem04Fractions();
     Place BostrainProblem04SetUp();    // (-)(-), two cross factors
     void BostrainProblem04Stage1();
     void BostrainProblem04Stage2();
     void BostrainProblem04Stage3();
+
+    // ---- Reciprocals, problems 5 to 7 (Reciprocals.cpp) --------------------------------------
+    // -numerator/denominator into RAB$(shown) and its reciprocal into RAB$(shown + 1) and TKAI$(1,1).
+    void ReduceNegativeAndReciprocal(int shown, float numerator, float denominator);
+    void DrawReciprocalExercise(const std::string& exercise);  // instruction and exercise in the large frame
+    void FillReciprocalAnswerKey(const std::string& label);
+    void DrawReciprocalRule();         // stage 1: what a reciprocal is
+    void DrawProductWithReciprocal(const std::string& label, int shown);  // stage 2: the product is 1
+    void DrawReciprocalConclusion(const std::string& lead, int shown);    // stage 3: so the reciprocal is
+
+    // ---- Problems 5 to 7 (Problem05.cpp to Problem07.cpp) -----------------------------------
+    void MakeProblem05Fractions();
+    Place BostrainProblem05SetUp();    // the reciprocal of -b/a, a a prime from 5 to 13
+    void BostrainProblem05Stage1();
+    void BostrainProblem05Stage2();
+    void BostrainProblem05Stage3();
+    void MakeProblem06Fractions();
+    Place BostrainProblem06SetUp();    // the reciprocal of -1/n
+    void BostrainProblem06Stage1();
+    void BostrainProblem06Stage2();
+    void BostrainProblem06Stage3();
+    void MakeProblem07Fractions();
+    Place BostrainProblem07SetUp();    // the reciprocal of -n
+    void BostrainProblem07Stage1();
+    void BostrainProblem07Stage2();
+    void BostrainProblem07Stage3();
+
+    // ---- Quotients of two signed fractions, problems 8 to 11 (FractionQuotients.cpp) ---------
+    std::string Dividend(int set, int sign);  // "(" sign, the first fraction of the set, ")"
+    std::string QuotientOfFractions(int set, int sign);     // the dividend "/" the signed divisor
+    std::string ProductWithReciprocal(int set, int sign);   // "=" the dividend "*" the signed reciprocal
+    void FillQuotientAnswerKey(const std::string& label);   // the reduced quotient, with and without "+"
+    void DrawDivisionRule();           // stage 1's first rows: to divide, multiply by the reciprocal
+    // A note after the exercise, the product with the reciprocal on the first working row, its sign.
+    void DrawProductWithReciprocalRow(const std::string& note, const std::string& product, const std::string& sign,
+                                      float& xi, float& yi);
+    void QuotientStage1(const std::string& product, const std::string& sign, float& xi, float& yi);
+    void QuotientStage2(const std::string& overOneBar, float& xi, float& yi);  // one fraction, "約分する。"
+    void QuotientStage3(const std::string& cancelled, int result);  // after cancelling, and the result
+
+    // ---- Problems 8 to 11 (Problem08.cpp to Problem11.cpp) ----------------------------------
+    void MakeProblem08Fractions();
+    Place BostrainProblem08SetUp();    // (±a/p) / (±q/(b·p)): p cancels crosswise
+    void BostrainProblem08Stage1();
+    void BostrainProblem08Stage2();
+    void BostrainProblem08Stage3();
+    void MakeProblem09Fractions();
+    Place BostrainProblem09SetUp();    // two primes cancel crosswise; no repeat guard
+    void BostrainProblem09Stage1();
+    void BostrainProblem09Stage2();
+    void BostrainProblem09Stage3();
+    void DrawDividendOverInteger();    // set 1: (±c·a/d) and the divisor ±c
+    void MakeProblem10Fractions();
+    Place BostrainProblem10SetUp();    // (±c·a/d) / (±c)
+    void BostrainProblem10Stage1();
+    void BostrainProblem10Stage2();
+    void BostrainProblem10Stage3();
+    void DrawUnitDivisorSet();         // set 4: (±a/(d·p)) and the divisor ±1/(k·p·p)
+    void MakeProblem11Fractions();
+    Place BostrainProblem11SetUp();    // a signed fraction divided by a signed unit fraction
+    void BostrainProblem11Stage1();
+    void BostrainProblem11Stage2();
+    void BostrainProblem11Stage3();
 };
 
 // "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.

@@ -1,5 +1,6 @@
 // What Bostrain's products of two fractions share (problems 1 to 4): the shown terms made from
 // their factors, the reduced product, the exercise row and the explanation that grows along it.
+// The quotients (problems 8 to 11) draw the same operand sets and reduce them signed.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -10,14 +11,14 @@ int Base(int set) { return 10 * (set - 1); }
 
 }  // namespace
 
-// F(1) stands in the first numerator and the second denominator, F(2) in the first denominator
-// and the second numerator, so both cancel crosswise.
-void Bostrain::ComposeFractionProduct(int set) {
+// cross(1) stands in the first numerator and the second denominator, cross(2) in the first
+// denominator and the second numerator, so both cancel crosswise.
+void Bostrain::ComposeFractionProduct(int set, const Numbers<41>& cross) {
     const int b = Base(set);
-    T[b + 1] = T[b + 5] * F[2];
-    T[b + 2] = T[b + 7] * F[1];
-    T[b + 3] = T[b + 6] * F[1];
-    T[b + 4] = T[b + 8] * F[2];
+    T[b + 1] = T[b + 5] * cross[2];
+    T[b + 2] = T[b + 7] * cross[1];
+    T[b + 3] = T[b + 6] * cross[1];
+    T[b + 4] = T[b + 8] * cross[2];
 }
 
 // With the cross factors cancelled the product is that of the other factors; sign is the
@@ -31,6 +32,28 @@ void Bostrain::ReduceFractionProduct(int set, float sign) {
     ReduceFraction();
     RAB_sa[set] = A2_s;
     TKAI_s[1][1] = TKAI2_s;
+}
+
+// A quotient shows its second fraction upside down, so its cross factors cancel as a product's
+// do; the numerator after cancelling carries the quotient's sign, and stage 3 shows the working.
+void Bostrain::ReduceQuotient(int set, float sign, int result) {
+    const int b = Base(set);
+    T[b + 9] = T[b + 5] * T[b + 6];
+    T[b + 10] = T[b + 7] * T[b + 8] * sign;
+    DB = T[b + 9];
+    DS = T[b + 10];
+    ReduceFraction();
+    RAB_sa[result] = A31_s;
+}
+
+std::string Bostrain::ProductOverOneBar(int set) {
+    const int b = Base(set);
+    return Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]);
+}
+
+std::string Bostrain::CancelledProduct(int set) {
+    const int b = Base(set);
+    return Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
 }
 
 void Bostrain::DrawProductExercise(const std::string& exercise, float& xi, float& yi) {
@@ -57,15 +80,13 @@ void Bostrain::ProductStage1(const std::string& sign, float& xi, float& yi) {
 }
 
 void Bostrain::DrawProductOverOneBar(int set, float& xi, float& yi) {
-    const int b = Base(set);
-    DrawAt(15, xi, yi, Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]));
+    DrawAt(15, xi, yi, ProductOverOneBar(set));
     xi = X;
     yi = Y;
 }
 
 void Bostrain::DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi) {
-    const int b = Base(set);
-    DrawAt(15, xi, yi, "=" + sign + Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]));
+    DrawAt(15, xi, yi, "=" + sign + CancelledProduct(set));
     xi = X;
     yi = Y;
 }

@@ -4,18 +4,21 @@
 
 using namespace platform;
 
+void Bostrain::DrawProblem01Set(Numbers<41>& cross) {
+    FillPrimePool();
+    cross[2] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
+    cross[1] = 1;
+    TakeOutOfPrimePool(4);
+    T[6] = DrawFromPrimePool(4, 2);  // q: the other two of 2, 3, 5, and 7 twice
+    T[5] = 1;
+    T[7] = Draw(cross[2] - 1, 1);
+    T[8] = Draw(T[6] - 1, 1);
+    ComposeFractionProduct(1, cross);
+}
+
 void Bostrain::MakeProblem01Fractions() {
-    do {
-        FillPrimePool();
-        F[2] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
-        F[1] = 1;
-        TakeOutOfPrimePool(4);
-        T[6] = DrawFromPrimePool(4, 2);  // q: the other two of 2, 3, 5, and 7 twice
-        T[5] = 1;
-        T[7] = Draw(F[2] - 1, 1);
-        T[8] = Draw(T[6] - 1, 1);
-        ComposeFractionProduct(1);
-    } while (T[1] == FMAESU);
+    do DrawProblem01Set(F);
+    while (T[1] == FMAESU);
     FMAESU = T[1];
     ReduceFractionProduct(1, 1);
 }

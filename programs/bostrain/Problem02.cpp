@@ -4,18 +4,21 @@
 
 using namespace platform;
 
+void Bostrain::DrawProblem02Set(Numbers<41>& cross) {
+    FillPrimePool();
+    cross[1] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
+    cross[2] = 1;
+    TakeOutOfPrimePool(4);
+    T[15] = DrawFromPrimePool(4, 2);  // c: the other two of 2, 3, 5, and 7 twice
+    T[16] = 1;
+    T[18] = Draw(cross[1] - 1, 1);  // b before a
+    T[17] = Draw(T[15] - 1, 1);
+    ComposeFractionProduct(2, cross);
+}
+
 void Bostrain::MakeProblem02Fractions() {
-    do {
-        FillPrimePool();
-        F[1] = DrawFromPrimePool(3, 2);  // p: 2, 3 or 5
-        F[2] = 1;
-        TakeOutOfPrimePool(4);
-        T[15] = DrawFromPrimePool(4, 2);  // c: the other two of 2, 3, 5, and 7 twice
-        T[16] = 1;
-        T[18] = Draw(F[1] - 1, 1);  // b before a
-        T[17] = Draw(T[15] - 1, 1);
-        ComposeFractionProduct(2);
-    } while (T[11] == FMAESU);
+    do DrawProblem02Set(F);
+    while (T[11] == FMAESU);
     FMAESU = T[11];
     ReduceFractionProduct(2, -1);
 }

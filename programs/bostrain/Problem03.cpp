@@ -16,20 +16,23 @@ void Bostrain::ReduceCrossPair(int numerator, int denominator) {
     if (T[denominator] == 1) T[denominator] = 17;
 }
 
+void Bostrain::DrawProblem03Set(Numbers<41>& cross) {
+    FillPrimePool();
+    cross[1] = 1;
+    cross[2] = 1;
+    T[25] = DrawFromPrimePool(6, 2);  // c: 2 to 13
+    TakeOutOfPrimePool(7);
+    T[26] = DrawFromPrimePool(5, 2);  // d: the other five of 2 to 13
+    T[28] = Draw(T[26] - 1, 1);  // b before a
+    T[27] = Draw(T[25] - 1, 1);
+    ReduceCrossPair(27, 26);
+    ReduceCrossPair(28, 25);
+    ComposeFractionProduct(3, cross);
+}
+
 void Bostrain::MakeProblem03Fractions() {
-    do {
-        FillPrimePool();
-        F[1] = 1;
-        F[2] = 1;
-        T[25] = DrawFromPrimePool(6, 2);  // c: 2 to 13
-        TakeOutOfPrimePool(7);
-        T[26] = DrawFromPrimePool(5, 2);  // d: the other five of 2 to 13
-        T[28] = Draw(T[26] - 1, 1);  // b before a
-        T[27] = Draw(T[25] - 1, 1);
-        ReduceCrossPair(27, 26);
-        ReduceCrossPair(28, 25);
-        ComposeFractionProduct(3);
-    } while (T[21] == FMAESU);  // the first denominator as shown, 17 included
+    do DrawProblem03Set(F);
+    while (T[21] == FMAESU);  // the first denominator as shown, 17 included
     FMAESU = T[21];
     ReduceFractionProduct(3, -1);
 }

@@ -4,23 +4,26 @@
 
 using namespace platform;
 
+void Bostrain::DrawProblem04Set(Numbers<41>& cross) {
+    FillPrimePool();
+    cross[1] = DrawFromPrimePool(3, 2);  // s: 2, 3 or 5
+    TakeOutOfPrimePool(4);
+    cross[2] = DrawFromPrimePool(3, 2);  // t: the other two of 2, 3, 5, or 7
+    TakeOutOfPrimePool(4);
+    T[35] = DrawFromPrimePool(3, 2);  // c and d from the same pool: they may be equal
+    T[36] = DrawFromPrimePool(3, 2);
+    // b before a; a factor that the cross factor in its own fraction's denominator divides
+    // is lowered by one, so neither fraction can be reduced by s or t.
+    T[38] = Draw(T[36] - 1, 1);
+    if (MOD(T[38], cross[1]) == 0) T[38] = T[38] - 1;
+    T[37] = Draw(T[35] - 1, 1);
+    if (MOD(T[37], cross[2]) == 0) T[37] = T[37] - 1;
+    ComposeFractionProduct(4, cross);
+}
+
 void Bostrain::MakeProblem04Fractions() {
-    do {
-        FillPrimePool();
-        F[1] = DrawFromPrimePool(3, 2);  // s: 2, 3 or 5
-        TakeOutOfPrimePool(4);
-        F[2] = DrawFromPrimePool(3, 2);  // t: the other two of 2, 3, 5, or 7
-        TakeOutOfPrimePool(4);
-        T[35] = DrawFromPrimePool(3, 2);  // c and d from the same pool: they may be equal
-        T[36] = DrawFromPrimePool(3, 2);
-        // b before a; a factor that the cross factor in its own fraction's denominator divides
-        // is lowered by one, so neither fraction can be reduced by s or t.
-        T[38] = Draw(T[36] - 1, 1);
-        if (MOD(T[38], F[1]) == 0) T[38] = T[38] - 1;
-        T[37] = Draw(T[35] - 1, 1);
-        if (MOD(T[37], F[2]) == 0) T[37] = T[37] - 1;
-        ComposeFractionProduct(4);
-    } while (T[31] == FMAESU);
+    do DrawProblem04Set(F);
+    while (T[31] == FMAESU);
     FMAESU = T[31];
     ReduceFractionProduct(4, 1);
 }

@@ -1,5 +1,5 @@
-// Steps that Bostrain's problems share: the prime pool, the sign rules of a product, the
-// one-field answer key and the end of a set-up.
+// Steps that Bostrain's problems share: the prime pool, signs and their texts, the sign rules of
+// a product, the one-field answer key and the end of a set-up.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -22,6 +22,22 @@ float Bostrain::DrawFromPrimePool(float n, float m) {
 // entry after `last` is left where it was as well: the problems' odds count on that copy.
 void Bostrain::TakeOutOfPrimePool(float last) {
     for (II = P; II <= last; II = II + 1) X_a[static_cast<int>(II)] = X_a[static_cast<int>(II) + 1];
+}
+
+float Bostrain::DrawSign() {
+    const float sign = Draw(2, 1);
+    return sign == 2 ? -1.0f : sign;
+}
+
+void Bostrain::DrawSignPair(int first) {
+    F[first] = DrawSign();
+    F[first + 1] = DrawSign();
+    F[first + 2] = F[first] * F[first + 1];
+}
+
+// Every factor shows its sign, "+" included.
+void Bostrain::WriteSignTexts(int last) {
+    for (int i = 1; i <= last; ++i) F_sa[i] = F[i] == 1 ? "+" : "-";
 }
 
 void Bostrain::DrawSignRulePanel() {

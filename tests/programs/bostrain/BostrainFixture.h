@@ -115,6 +115,58 @@ protected:
         if (stage == 3) b.ShowStage3();
     }
 
+    // Problem n set up from FMAESU 0 on the random numbers us, which it must take exactly.
+    void SetUpOn(int problem, const std::vector<float>& us) {
+        b.FMAESU = 0;
+        Inject(us);
+        SetUpProblem(problem);
+        EXPECT_TRUE(UsedExactlyTheDraws());
+        EXPECT_EQ(b.IM, problem);
+    }
+
+    // The one-field answer key of problem n: its circled label, the accepted texts (the third is
+    // always empty, and so is the second where there is no second form), and typed answers that
+    // must be wrong.
+    void ExpectAnswerKey(int problem, const std::string& skai, const std::string& tkai1,
+                         const std::vector<const char*>& wrong) {
+        static const char* const kLabels[] = {"",     " ① ", " ② ", " ③ ", " ④ ", " ① ",
+                                              " ② ", " ③ ", " ① ", " ② ", " ① ", " ② "};
+        EXPECT_EQ(b.KOTAE_SU, 1);
+        EXPECT_EQ(b.TANI_s[0], platform::J(kLabels[problem]));
+        EXPECT_EQ(b.SKAI_s, skai);
+        EXPECT_EQ(b.TKAI1_s, tkai1);
+        EXPECT_EQ(b.TKAI2_s, "");
+        EXPECT_TRUE(Accepts(skai));
+        if (!tkai1.empty()) {
+            EXPECT_TRUE(Accepts(tkai1));
+        }
+        for (const char* typed : wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+    }
+
+    // A set-up whose repeat guard rejects the first pass of its draws: the pass after it is the
+    // one shown, the guarded number is the new one, and the frame is drawn once.
+    struct GuardCase {
+        int problem;
+        float fmaesu;
+        std::vector<float> us;  // a pass the guard rejects, then one it keeps
+        const char* exercise;
+        float guarded;
+    };
+    void ExpectGuardRedraws(const GuardCase& c) {
+        SCOPED_TRACE(c.problem);
+        b.FMAESU = c.fmaesu;
+        Inject(c.us);
+        SetUpProblem(c.problem);
+        EXPECT_TRUE(UsedExactlyTheDraws());
+        const float exerciseRow = c.problem >= 5 && c.problem <= 7 ? 108 : 234;  // the reciprocals' frame holds it
+        EXPECT_EQ(RowAt(calls, exerciseRow, 15).text, c.exercise);
+        EXPECT_EQ(b.FMAESU, c.guarded);
+        const long frames = std::count_if(calls.begin(), calls.end(), [](const platform::DrawCall& d) {
+            return d.kind == platform::DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48;
+        });
+        EXPECT_EQ(frames, 1) << "the frame is drawn once, whatever the guard redraws";
+    }
+
     // The stage anchor of problem n.
     float AnchorX(int problem) const {
         const float xs[5] = {0, b.XI1, b.XI2, b.XI3, b.XI4};
@@ -128,6 +180,39 @@ protected:
     platform::HeadlessHost host;
     Bostrain b{host};
     std::vector<platform::DrawCall> calls;
+};
+
+// The whole program, headless, answers typed key by key: what each entry into the answer driver
+// accepted, and each verdict with the text it judged.
+class BostrainPracticeFixture : public BostrainFixture {
+protected:
+    BostrainPracticeFixture() {
+        b.TimeOfDay = [] { return std::string("10:20:30"); };
+        b.onAnswerDriver = [this] { keysAtDriver.push_back(b.SKAI_s + " " + b.TKAI1_s + " " + b.TKAI2_s); };
+        b.onVerdict = [this] { verdicts.push_back({b.KAI, b.KKAI_s[1], b.FF}); };
+    }
+
+    // What was drawn since the last set-up cleared the work area.
+    std::vector<platform::DrawCall> SinceLastSetUp() const {
+        size_t from = 0;
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].kind == platform::DrawCall::Line && calls[i].shape == Shape::FilledBox && calls[i].x1 == 0 &&
+                calls[i].y1 == 54)
+                from = i;
+        return {calls.begin() + static_cast<long>(from), calls.end()};
+    }
+
+    std::vector<std::string> keysAtDriver;
+    struct Verdict {
+        float attempt;
+        std::string typed;
+        float ff;
+        bool operator==(const Verdict&) const = default;
+        friend void PrintTo(const Verdict& v, std::ostream* os) {
+            *os << "attempt " << v.attempt << " \"" << v.typed << "\" FF " << v.ff;
+        }
+    };
+    std::vector<Verdict> verdicts;
 };
 
 }  // namespace bostrain_test

@@ -2,7 +2,6 @@
 // accepted answers and the three stages along the exercise row out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,26 +76,14 @@ class BostrainProductsTest : public BostrainFixture {};
 TEST_F(BostrainProductsTest, ProblemsShowCheckAndExplainTheirProducts) {
     for (const ProblemCase& c : kCases) {
         SCOPED_TRACE(std::string("problem ") + std::to_string(c.problem) + " " + c.exercise);
-        b.FMAESU = 0;
-        Inject(c.us);
-        SetUpProblem(c.problem);
-        EXPECT_TRUE(UsedExactlyTheDraws());
-        EXPECT_EQ(b.IM, c.problem);
+        SetUpOn(c.problem, c.us);
         EXPECT_EQ(b.FMAESU, c.guarded);
         EXPECT_EQ(RowAt(calls, 72, 15), (Row{64, "次の計算をしなさい。", 224}));
         EXPECT_EQ(RowAt(calls, 234, 15), (Row{64, c.exercise, c.exerciseEnd}));
         EXPECT_EQ(AnchorX(c.problem), c.exerciseEnd);
         EXPECT_EQ(AnchorY(c.problem), 234);
 
-        const std::string circled[5] = {"", " ① ", " ② ", " ③ ", " ④ "};
-        EXPECT_EQ(b.KOTAE_SU, 1);
-        EXPECT_EQ(b.TANI_s[0], J(circled[c.problem].c_str()));
-        EXPECT_EQ(b.SKAI_s, c.skai);
-        EXPECT_EQ(b.TKAI1_s, c.tkai1);
-        EXPECT_EQ(b.TKAI2_s, "");
-        EXPECT_TRUE(Accepts(c.skai));
-        EXPECT_TRUE(Accepts(c.tkai1));
-        for (const char* typed : c.wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        ExpectAnswerKey(c.problem, c.skai, c.tkai1, c.wrong);
 
         // Stage 1: the sign rules right of the frame, the method, and the sign after the exercise.
         Stage(1);
@@ -142,14 +129,7 @@ TEST_F(BostrainProductsTest, WorkedExampleOfProblemFourBumpsBothNumerators) {
 }
 
 TEST_F(BostrainProductsTest, RepeatGuardRefillsThePoolAndDrawsEverythingAgain) {
-    struct Case {
-        int problem;
-        float fmaesu;
-        std::vector<float> us;  // a pass the guard rejects, then one it keeps
-        const char* exercise;
-        float guarded;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<GuardCase> cases = {
         // p = 2 again; the second pass reads the refilled pool (1, 2, 3, ...): p = 3, q = 2.
         {1, 2, {Pos(2, 3), Pos(2, 4), Num(1, 1), Num(1, 2), Pos(3, 3), Pos(2, 4), Num(1, 2), Num(1, 1)},
          "①　[１/３]　×　[３/２]", 3},
@@ -162,19 +142,7 @@ TEST_F(BostrainProductsTest, RepeatGuardRefillsThePoolAndDrawsEverythingAgain) {
         {4, 14, {0.5f, 0.1f, 0.5f, 0.1f, 0.5f, 0.5f, Pos(2, 3), Pos(2, 3), Pos(2, 3), Pos(3, 3), Num(5, 6), Num(1, 4)},
          "④　（－[２/１５]）×（－[１５/１４]）", 15},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
-        b.FMAESU = c.fmaesu;
-        Inject(c.us);
-        SetUpProblem(c.problem);
-        EXPECT_TRUE(UsedExactlyTheDraws());
-        EXPECT_EQ(RowAt(calls, 234, 15).text, c.exercise);
-        EXPECT_EQ(b.FMAESU, c.guarded);
-        const long frames = std::count_if(calls.begin(), calls.end(), [](const DrawCall& d) {
-            return d.kind == DrawCall::Line && d.shape == Shape::FilledBox && d.x1 == 48;
-        });
-        EXPECT_EQ(frames, 1) << "the frame is drawn once, whatever the guard redraws";
-    }
+    for (const GuardCase& c : cases) ExpectGuardRedraws(c);
 }
 
 TEST_F(BostrainProductsTest, PositionsAfterTheNineteenthAreEmptySlots) {
@@ -190,36 +158,7 @@ TEST_F(BostrainProductsTest, PositionsAfterTheNineteenthAreEmptySlots) {
 namespace {
 
 // The whole program, headless: practice from problem 1, on to problem 2, answers typed key by key.
-class BostrainPracticeTest : public BostrainFixture {
-protected:
-    BostrainPracticeTest() {
-        b.TimeOfDay = [] { return std::string("10:20:30"); };
-        b.onAnswerDriver = [this] { keysAtDriver.push_back(b.SKAI_s + " " + b.TKAI1_s + " " + b.TKAI2_s); };
-        b.onVerdict = [this] { verdicts.push_back({b.KAI, b.KKAI_s[1], b.FF}); };
-    }
-
-    // What was drawn since the last set-up cleared the work area.
-    std::vector<DrawCall> SinceLastSetUp() const {
-        size_t from = 0;
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i].kind == DrawCall::Line && calls[i].shape == Shape::FilledBox && calls[i].x1 == 0 &&
-                calls[i].y1 == 54)
-                from = i;
-        return {calls.begin() + static_cast<long>(from), calls.end()};
-    }
-
-    std::vector<std::string> keysAtDriver;
-    struct Verdict {
-        float attempt;
-        std::string typed;
-        float ff;
-        bool operator==(const Verdict&) const = default;
-        friend void PrintTo(const Verdict& v, std::ostream* os) {
-            *os << "attempt " << v.attempt << " \"" << v.typed << "\" FF " << v.ff;
-        }
-    };
-    std::vector<Verdict> verdicts;
-};
+class BostrainPracticeTest : public BostrainPracticeFixture {};
 
 TEST_F(BostrainPracticeTest, WrongFormsUseTheirAttemptsAndLeaveTheProblemWhole) {
     // Problem 1: 4/5 × 5/2 = 2, answered right, leaves T(1) = 5. Problem 2: 5/2 × (-4/5) = -2,

@@ -11,28 +11,12 @@
 #include <vector>
 
 #include "tests/programs/bostrain/BostrainFixture.h"
+#include "tests/programs/bostrain/ExactFractions.h"
 
 using namespace platform;
 using namespace bostrain_test;
 
 namespace {
-
-// A shown exercise: first numerator, first denominator, second numerator, second denominator.
-using Shown = std::array<long long, 4>;
-// Each exercise the problem may show, and whether its second fraction may share the factor 7.
-using Reachable = std::map<Shown, bool>;
-
-const std::vector<long long> kSmallPrimes = {2, 3, 5, 7};
-
-Reachable ProblemOneExercises() {
-    Reachable r;
-    for (long long p : {2, 3, 5})
-        for (long long q : kSmallPrimes)
-            if (q != p)
-                for (long long a = 1; a < p; ++a)
-                    for (long long b = 1; b < q; ++b) r[{a, p, b * p, q}] = false;
-    return r;
-}
 
 Reachable ProblemTwoExercises() {
     Reachable r;
@@ -65,52 +49,6 @@ Reachable ProblemThreeExercises() {
                         r[{na, dc, nb, dd}] = false;
                     }
     return r;
-}
-
-// c and d come from the primes of 2, 3, 5, 7 that are neither s nor t, and 7 always; a is no
-// multiple of t, b none of s.
-Reachable ProblemFourExercises() {
-    Reachable r;
-    for (long long s : {2, 3, 5})
-        for (long long t : kSmallPrimes) {
-            if (t == s) continue;
-            std::set<long long> rest = {7};
-            for (long long p : kSmallPrimes)
-                if (p != s && p != t) rest.insert(p);
-            for (long long c : rest)
-                for (long long d : rest)
-                    for (long long b = 1; b < d; ++b)
-                        for (long long a = 1; a < c; ++a)
-                            if (b % s != 0 && a % t != 0) r[{a * s, c * t, b * t, d * s}] = t == 7 && d == 7;
-        }
-    return r;
-}
-
-struct Fraction {
-    long long num, den;  // lowest terms, den > 0
-};
-
-Fraction Reduced(long long num, long long den) {
-    const long long g = std::gcd(std::llabs(num), den);
-    return {num / g, den / g};
-}
-
-// The product as a learner types it: "-n/d", "n/d", or the whole number alone.
-std::string Plain(Fraction f) {
-    const std::string digits = std::to_string(std::llabs(f.num));
-    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : digits + "/" + std::to_string(f.den));
-}
-
-// Stage 3's result: the same, the fraction stacked.
-std::string Markup(Fraction f) {
-    const std::string digits = std::to_string(std::llabs(f.num));
-    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : Stacked(digits, std::to_string(f.den)));
-}
-
-long long Digits(const std::string& text) {
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
-    return std::atoll(text.c_str());
 }
 
 struct Problem {

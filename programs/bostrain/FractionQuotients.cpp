@@ -1,0 +1,70 @@
+// What Bostrain's quotients of two signed fractions share (problems 8 to 11): the exercise and
+// the product with the reciprocal as texts, the answer key, and the three stages: the rule for
+// dividing with the sign rules, the product over one bar, the cancelled product and the result.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+namespace {
+
+int Base(int set) { return 10 * (set - 1); }
+
+std::string Bracketed(const std::string& sign, const std::string& body) { return "(" + sign + body + ")"; }
+
+}  // namespace
+
+std::string Bostrain::Dividend(int set, int sign) {
+    const int b = Base(set);
+    return Bracketed(F_sa[sign], Stacked(T_s[b + 2], T_s[b + 1]));
+}
+
+std::string Bostrain::QuotientOfFractions(int set, int sign) {
+    const int b = Base(set);
+    return Dividend(set, sign) + "/" + Bracketed(F_sa[sign + 1], Stacked(T_s[b + 3], T_s[b + 4]));
+}
+
+std::string Bostrain::ProductWithReciprocal(int set, int sign) {
+    const int b = Base(set);
+    return "=" + Dividend(set, sign) + "*" + Bracketed(F_sa[sign + 1], Stacked(T_s[b + 4], T_s[b + 3]));
+}
+
+// A positive quotient is right without and with "+", a negative one only with its "-".
+void Bostrain::FillQuotientAnswerKey(const std::string& label) {
+    const std::string key = TKAI_s[1][1];
+    FillOneFieldAnswerKey(label, key, WithoutPlusSigns(key));
+}
+
+void Bostrain::DrawDivisionRule() {
+    DrawAt(11, 96, 108, J("<除法を乗法に>"));
+    DrawAt(13, 32, 135, J("正の数・負の数でわるには、"));
+    DrawAt(13, 32, 162, J("その数の"));
+    DrawAt(11, X, Y, J(" 逆数"));
+    DrawAt(13, X, Y, J(" をかければよい。"));
+}
+
+void Bostrain::DrawProductWithReciprocalRow(const std::string& note, const std::string& product,
+                                            const std::string& sign, float& xi, float& yi) {
+    DrawAt(13, xi + 48, yi, note);
+    DrawAt(15, 80, 306, product);
+    xi = X;
+    yi = Y;
+    DrawAt(13, xi + 48, yi, J("符号は、") + sign);
+}
+
+void Bostrain::QuotientStage1(const std::string& product, const std::string& sign, float& xi, float& yi) {
+    DrawDivisionRule();
+    DrawSignRulePanel();
+    DrawProductWithReciprocalRow(J("逆数をかける。"), product, sign, xi, yi);
+}
+
+void Bostrain::QuotientStage2(const std::string& overOneBar, float& xi, float& yi) {
+    DrawAt(15, 80, 378, overOneBar);
+    xi = X;
+    yi = Y;
+    DrawAt(13, xi + 48, yi, J("約分する。"));
+}
+
+void Bostrain::QuotientStage3(const std::string& cancelled, int result) {
+    DrawAt(15, 80, 450, cancelled);
+    DrawAt(13, 80, 522, "=" + RAB_sa[result]);
+}
