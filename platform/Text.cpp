@@ -4,12 +4,16 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -19,6 +23,10 @@
 namespace platform {
 
 namespace {
+
+// How many bytes the character starting at s[i] takes: a lead byte takes the next byte with it,
+// except at the very end, where a lone lead byte is a character of its own.
+size_t CharBytes(const std::string& s, size_t i) { return IsLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1; }
 
 // Converts a whole text with iconv; an unconvertible or cut-off sequence is handed to onBad,
 // which returns the replacement and how many input bytes to skip.
@@ -49,20 +57,18 @@ std::string Convert(const char* to, const char* from, const std::string& in, OnB
     return out;
 }
 
-// Byte offsets where the characters of s begin; a lead byte takes the next byte with it, except
-// at the very end, where a lone lead byte is a character of its own.
+// Byte offsets where the characters of s begin.
 std::vector<size_t> CharStarts(const std::string& s) {
     std::vector<size_t> starts;
-    for (size_t i = 0; i < s.size(); i += (IsLeadByte(s[i]) && i + 1 < s.size()) ? 2 : 1)
-        starts.push_back(i);
+    for (size_t i = 0; i < s.size(); i += CharBytes(s, i)) starts.push_back(i);
     return starts;
 }
 
-// The bytes from character index `first` (0-based) up to, not including, character index `last`.
-std::string CharRange(const std::string& s, const std::vector<size_t>& starts, size_t first, size_t last) {
-    size_t begin = first < starts.size() ? starts[first] : s.size();
-    size_t end = last < starts.size() ? starts[last] : s.size();
-    return s.substr(begin, end - begin);
+// The byte offset `count` characters on from byte `at`, or s.size() when the text ends first.
+// Walks without building CharStarts: the K-functions run once per character drawn.
+size_t SkipChars(const std::string& s, size_t at, size_t count) {
+    for (; count > 0 && at < s.size(); --count) at += CharBytes(s, at);
+    return at;
 }
 
 // A start position before 1 reads as 1.
@@ -72,14 +78,23 @@ size_t StartIndex(int start) { return start < 1 ? 0 : static_cast<size_t>(start)
 
 const std::string& J(const char* utf8) {
     // Keyed by content, not pointer, so a reused buffer can never return a stale text.
-    static std::unordered_map<std::string, std::string> cache;
+    using Cache = std::unordered_map<std::string, std::string>;
+    static Cache cache;
+    // Nearly every call passes a literal it passed before: remembered by address and confirmed by
+    // content, it is found without building and hashing a key string.
+    static std::array<std::pair<const char*, const Cache::value_type*>, 1024> byAddress{};
+    auto& seen = byAddress[(reinterpret_cast<uintptr_t>(utf8) * 0x9E3779B97F4A7C15u) >> 54];
+    if (seen.first == utf8 && seen.second->first == utf8) return seen.second->second;
     std::string key(utf8);
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    std::string cp932 = Convert("CP932", "UTF-8", key, [&]() -> std::pair<std::string, size_t> {
-        throw std::invalid_argument("J: text has no CP932 form: " + key);
-    });
-    return cache.emplace(std::move(key), std::move(cp932)).first->second;
+    if (it == cache.end()) {
+        std::string cp932 = Convert("CP932", "UTF-8", key, [&]() -> std::pair<std::string, size_t> {
+            throw std::invalid_argument("J: text has no CP932 form: " + key);
+        });
+        it = cache.emplace(std::move(key), std::move(cp932)).first;
+    }
+    seen = {utf8, &*it};  // nodes of an unordered_map stay where they are
+    return it->second;
 }
 
 std::string ToUtf8(const std::string& cp932) {
@@ -126,31 +141,28 @@ int INSTR(int start, const std::string& s, const std::string& find) {
 
 // --- Character-wise ----------------------------------------------------------------------------
 
-int KLEN(const std::string& s) { return static_cast<int>(CharStarts(s).size()); }
+int KLEN(const std::string& s) {
+    int count = 0;
+    for (size_t i = 0; i < s.size(); i += CharBytes(s, i)) ++count;
+    return count;
+}
 
 std::string KLEFT(const std::string& s, int count) {
     if (count <= 0) return "";
-    return CharRange(s, CharStarts(s), 0, static_cast<size_t>(count));
+    return s.substr(0, SkipChars(s, 0, static_cast<size_t>(count)));
 }
 
 std::string KRIGHT(const std::string& s, int count) {
     if (count <= 0) return "";
-    auto starts = CharStarts(s);
-    size_t n = std::min(starts.size(), static_cast<size_t>(count));
-    return CharRange(s, starts, starts.size() - n, starts.size());
+    return s.substr(SkipChars(s, 0, static_cast<size_t>(std::max(KLEN(s) - count, 0))));
 }
 
-std::string KMID(const std::string& s, int start) {
-    auto starts = CharStarts(s);
-    return CharRange(s, starts, StartIndex(start), starts.size());
-}
+std::string KMID(const std::string& s, int start) { return s.substr(SkipChars(s, 0, StartIndex(start))); }
 
 std::string KMID(const std::string& s, int start, int count) {
     if (count <= 0) return "";
-    auto starts = CharStarts(s);
-    size_t first = StartIndex(start);
-    if (first >= starts.size()) return "";
-    return CharRange(s, starts, first, first + std::min(starts.size() - first, static_cast<size_t>(count)));
+    const size_t begin = SkipChars(s, 0, StartIndex(start));
+    return s.substr(begin, SkipChars(s, begin, static_cast<size_t>(count)) - begin);
 }
 
 int KINSTR(const std::string& s, const std::string& find) { return KINSTR(1, s, find); }
@@ -199,13 +211,22 @@ std::string TIME() {
 }
 
 std::string STR(float value) {
-    std::string sign = value < 0 ? "-" : " ";
-    if (std::isnan(value) || std::isinf(value)) return sign + (std::isnan(value) ? "NAN" : "INF");
+    const char sign = value < 0 ? '-' : ' ';
+    if (std::isnan(value) || std::isinf(value)) return sign + std::string(std::isnan(value) ? "NAN" : "INF");
     double size = std::fabs(static_cast<double>(value));
+    // std::to_chars writes what printf's %e and %f would, rounding alike, at a fraction of the cost.
+    char text[64];
+    text[0] = sign;
+
+    // Whole numbers below a million, most of what the drills print, are their digits.
+    if (size < 1e6 && size == std::floor(size)) {
+        if (size == 0) return " 0";
+        return std::string(text, std::to_chars(text + 1, std::end(text), static_cast<int>(size)).ptr);
+    }
 
     // The decimal exponent after rounding to six significant digits: d.ddddde±x.
     char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.5e", size);
+    *std::to_chars(scientific, std::end(scientific) - 1, size, std::chars_format::scientific, 5).ptr = '\0';
     int exponent = std::atoi(scientific + 8);
     if (exponent > 5) {  // seven digits or more before the point: d.dddddE+xx
         std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 5);
@@ -221,16 +242,18 @@ std::string STR(float value) {
     // (-3.5 + 3.4 would read "-.0999999"; rounding only to six significant digits fails tens of
     // thousands of two-decimal sums below 14 in size).
     int decimals = std::min(5 - exponent, 5);
-    char fixed[64];
-    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, size);
-    std::string text = fixed;
+    char* begin = text + 1;
+    char* end = std::to_chars(begin, std::end(text), size, std::chars_format::fixed, decimals).ptr;
     if (decimals > 0) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
     }
-    if (text == "0") return " 0";  // -0 and values that round to nothing
-    if (text.compare(0, 2, "0.") == 0) text.erase(0, 1);
-    return sign + text;
+    if (end - begin == 1 && *begin == '0') return " 0";  // -0 and values that round to nothing
+    if (begin[0] == '0' && begin[1] == '.')
+        *begin = sign;  // "0.5" reads ".5"
+    else
+        --begin;
+    return std::string(begin, end);
 }
 
 float VAL(const std::string& s) {
