@@ -66,6 +66,20 @@ void FillRect(uint8_t* buffer, int x1, int y1, int x2, int y2, int colour) {
 
 // The set pixels of a glyph, each as an sx-by-sy block; the rest of the cell stays as it was.
 void DrawGlyph(uint8_t* buffer, int x, int y, int sx, int sy, int colour, const Glyph& glyph) {
+    if (x >= 0 && y >= 0 && x + glyph.width * sx <= kCanvasWidth && y + 16 * sy <= kCanvasHeight) {
+        // Wholly on the canvas, as nearly every glyph is: no clipping per pixel.
+        const auto ink = static_cast<uint8_t>(colour);
+        for (int row = 0; row < 16; ++row) {
+            const uint16_t bits = glyph.rows[row];
+            if (bits == 0) continue;
+            for (int i = 0; i < sy; ++i) {
+                uint8_t* line = buffer + (y + row * sy + i) * kCanvasWidth + x;
+                for (int column = 0; column < glyph.width; ++column)
+                    if (bits & (0x8000 >> column)) std::fill_n(line + column * sx, sx, ink);
+            }
+        }
+        return;
+    }
     for (int row = 0; row < 16; ++row) {
         const uint16_t bits = glyph.rows[row];
         for (int column = 0; bits != 0 && column < glyph.width; ++column)
