@@ -1,7 +1,7 @@
 // The developers' tool for looking at screens: runs a drill program headless with fixed random
 // numbers and a key script, and saves what it showed.
 //
-//   runner <program> [--seed N | --draws u1,u2,...] --keys "<script>"
+//   runner <program> [--seed N | --draws u1,u2,...] (--keys "<script>" | --keys-file FILE)
 //          [--png final.png] [--png-each dir] [--dump dump.jsonl]
 //
 // --seed N      the program seeds its random numbers with N (0 to 141, the sum of the clock's
@@ -10,6 +10,8 @@
 // --keys        key script: plain characters type themselves; {Enter} {Space} {BS} {Del} {Esc}
 //               {Left} {Right} {Up} {Down} {F1}..{F12}; {Wait} lets a wait pass with no key;
 //               {{ types "{"
+// --keys-file   the key script read from FILE, of any length (a command line is capped); line
+//               ends in it are not keys, so a long script can be written over many lines
 // --png         the screen when the script has run out
 // --png-each    dir/0000.png, dir/0001.png, ...: the screen at every wait, before each key
 // --dump        JSON lines, in drawing order: every formula handed to DrawFormula (its markup,
@@ -35,7 +37,7 @@ using namespace platform;
 namespace {
 
 const char* const kUsage =
-    "usage: runner <program> [--seed N | --draws u1,u2,...] --keys \"<script>\"\n"
+    "usage: runner <program> [--seed N | --draws u1,u2,...] (--keys \"<script>\" | --keys-file FILE)\n"
     "              [--png final.png] [--png-each dir] [--dump dump.jsonl]\n"
     "programs: ambrel bostrain cavellun dorvik evrasse fennowy\n";
 
@@ -78,6 +80,16 @@ Options ParseArguments(int argc, char** argv) {
         } else if (arg == "--keys") {
             options.keys = value();
             haveKeys = true;
+        } else if (arg == "--keys-file") {
+            const std::string path = value();
+            std::ifstream file(path, std::ios::binary);
+            if (!file) Fail("cannot read " + path);
+            options.keys.clear();
+            for (std::string line; std::getline(file, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                options.keys += line;
+            }
+            haveKeys = true;
         } else if (arg == "--png") {
             options.png = value();
         } else if (arg == "--png-each") {
@@ -91,7 +103,7 @@ Options ParseArguments(int argc, char** argv) {
         }
     }
     if (options.program.empty()) Fail("no program named");
-    if (!haveKeys) Fail("no --keys script");
+    if (!haveKeys) Fail("no --keys script or --keys-file");
     return options;
 }
 
