@@ -1,5 +1,7 @@
 // Text drawing: the pen (X, Y) is the top-left corner of a 16-pixel cell; DrawString leaves the
 // pen after the text in XT and never moves X or Y.
+#include <algorithm>
+
 #include "shell/Drill.h"
 
 using namespace platform;
@@ -22,9 +24,13 @@ void Drill::DrawString() {
     LE = KLEN(A_s);
     XT = X;
     // An empty text still takes one pass: one empty cell, and it spends a pending exponent.
+    // B_s is KMID(A_s, I, 1), taken by walking the text once rather than from its start each time.
+    size_t at = 0;
     I = 1;
     do {
-        B_s = KMID(A_s, I, 1);
+        const size_t bytes = at + 1 < A_s.size() && IsLeadByte(A_s[at]) ? 2 : 1;
+        B_s.assign(A_s, std::min(at, A_s.size()), bytes);
+        at += bytes;
         if (JYOU != 1) {
             ToDisplayChar();
         } else {
