@@ -1,8 +1,10 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "platform/Glyphs.h"
@@ -55,45 +57,12 @@ Glyph NextGlyph(const std::string& text, size_t& i) {
     return GlyphOrBox(lead);
 }
 
-// Fills the rectangle between two corners (inclusive, either order) of a canvas-sized buffer.
-void FillRect(uint8_t* buffer, int x1, int y1, int x2, int y2, int colour) {
-    const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kCanvasWidth - 1);
-    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kCanvasHeight - 1);
-    if (left > right) return;
-    for (int y = top; y <= bottom; ++y)
-        std::fill(buffer + y * kCanvasWidth + left, buffer + y * kCanvasWidth + right + 1, static_cast<uint8_t>(colour));
-}
-
-// The set pixels of a glyph, each as an sx-by-sy block; the rest of the cell stays as it was.
-void DrawGlyph(uint8_t* buffer, int x, int y, int sx, int sy, int colour, const Glyph& glyph) {
-    if (x >= 0 && y >= 0 && x + glyph.width * sx <= kCanvasWidth && y + 16 * sy <= kCanvasHeight) {
-        // Wholly on the canvas, as nearly every glyph is: no clipping per pixel.
-        const auto ink = static_cast<uint8_t>(colour);
-        for (int row = 0; row < 16; ++row) {
-            const uint16_t bits = glyph.rows[row];
-            if (bits == 0) continue;
-            for (int i = 0; i < sy; ++i) {
-                uint8_t* line = buffer + (y + row * sy + i) * kCanvasWidth + x;
-                for (int column = 0; column < glyph.width; ++column)
-                    if (bits & (0x8000 >> column)) std::fill_n(line + column * sx, sx, ink);
-            }
-        }
-        return;
-    }
-    for (int row = 0; row < 16; ++row) {
-        const uint16_t bits = glyph.rows[row];
-        for (int column = 0; bits != 0 && column < glyph.width; ++column)
-            if (bits & (0x8000 >> column))
-                FillRect(buffer, x + column * sx, y + row * sy, x + (column + 1) * sx - 1, y + (row + 1) * sy - 1, colour);
-    }
-}
-
 // Position on a circle as a fraction of a turn, clockwise on the screen from the right.
 double Turn(double v) { return v - std::floor(v); }
 
 }  // namespace
 
-Canvas::Canvas() : pixels_(kCanvasWidth * kCanvasHeight, 0), cells_(kTextColumns * kTextRows) {}
+Canvas::Canvas() : pixels_(kCanvasWidth * kCanvasHeight, 0), ink_(kCanvasHeight), cells_(kTextColumns * kTextRows) {}
 
 void Canvas::Record(DrawCall call) const {
     if (record) record->push_back(std::move(call));
@@ -113,11 +82,76 @@ void Canvas::Touch(int top, int bottom) {
 }
 
 void Canvas::Plot(int x, int y, int colour) {
-    if (x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight) pixels_[y * kCanvasWidth + x] = static_cast<uint8_t>(colour);
+    if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return;
+    pixels_[y * kCanvasWidth + x] = static_cast<uint8_t>(colour);
+    if (colour != 0) Inked(y, x, x);
+}
+
+void Canvas::Inked(int y, int left, int right) {
+    InkSpan& span = ink_[y];
+    span.left = std::min(span.left, left);
+    span.right = std::max(span.right, right);
+}
+
+// Fills the rectangle between two corners (inclusive, either order). Black goes only where a row
+// can hold ink: clearing the work area for every problem is most of what a drill draws.
+void Canvas::Fill(int x1, int y1, int x2, int y2, int colour) {
+    const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kCanvasWidth - 1);
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kCanvasHeight - 1);
+    if (left > right || top > bottom) return;
+    if (colour != 0) {
+        for (int y = top; y <= bottom; ++y) {
+            std::memset(&pixels_[y * kCanvasWidth + left], colour, size_t(right - left + 1));
+            Inked(y, left, right);
+        }
+        return;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        InkSpan& span = ink_[y];
+        const int from = std::max(left, span.left), to = std::min(right, span.right);
+        if (from > to) continue;
+        std::memset(&pixels_[y * kCanvasWidth + from], 0, size_t(to - from + 1));
+        if (left <= span.left && right >= span.right)
+            span = InkSpan{};
+        else if (left <= span.left)
+            span.left = right + 1;
+        else if (right >= span.right)
+            span.right = left - 1;
+    }
+}
+
+// The set pixels of a glyph, each as an sx-by-sy block; the rest of the cell stays as it was.
+void Canvas::DrawGlyph(int x, int y, int sx, int sy, int colour, const Glyph& glyph) {
+    if (x < 0 || y < 0 || x + glyph.width * sx > kCanvasWidth || y + 16 * sy > kCanvasHeight) {
+        for (int row = 0; row < 16; ++row) {
+            const uint16_t bits = glyph.rows[row];
+            for (int column = 0; bits != 0 && column < glyph.width; ++column)
+                if (bits & (0x8000 >> column))
+                    Fill(x + column * sx, y + row * sy, x + (column + 1) * sx - 1, y + (row + 1) * sy - 1, colour);
+        }
+        return;
+    }
+    // Wholly on the canvas, as nearly every glyph is: no clipping per pixel.
+    const auto ink = static_cast<uint8_t>(colour);
+    for (int row = 0; row < 16; ++row) {
+        const unsigned bits = glyph.rows[row] & (0xFFFFu << (16 - glyph.width));
+        for (int i = 0; bits != 0 && i < sy; ++i) {
+            const int line = y + row * sy + i;
+            uint8_t* pixels = &pixels_[line * kCanvasWidth + x];
+            // The set bits, rightmost first; the common scale 1 without a fill call per pixel.
+            if (sx == 1)
+                for (unsigned rest = bits; rest != 0; rest &= rest - 1) pixels[15 - std::countr_zero(rest)] = ink;
+            else
+                for (unsigned rest = bits; rest != 0; rest &= rest - 1)
+                    std::fill_n(pixels + (15 - std::countr_zero(rest)) * sx, sx, ink);
+            if (colour != 0) Inked(line, x, x + glyph.width * sx - 1);
+        }
+    }
 }
 
 void Canvas::Cls() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    std::fill(ink_.begin(), ink_.end(), InkSpan{});
     std::fill(cells_.begin(), cells_.end(), Cell{});
     column_ = row_ = 0;
     Touch(0, kCanvasHeight - 1);
@@ -157,7 +191,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shap
             DrawLine(left, top, right, bottom, colour, style);
             return;
         case Shape::FilledBox:
-            FillRect(pixels_.data(), left, top, right, bottom, fill == kNoFill ? colour : Ink(fill));
+            Fill(left, top, right, bottom, fill == kNoFill ? colour : Ink(fill));
             if (fill == kNoFill) return;
             style = kSolid;  // the border of a filled box
             [[fallthrough]];
@@ -265,8 +299,7 @@ void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, floa
             }
             std::sort(crossings.begin(), crossings.end());
             for (size_t k = 0; k + 1 < crossings.size(); k += 2)
-                FillRect(pixels_.data(), Pixel(std::ceil(crossings[k])), row, Pixel(std::floor(crossings[k + 1])), row,
-                         inside);
+                Fill(Pixel(std::ceil(crossings[k])), row, Pixel(std::floor(crossings[k + 1])), row, inside);
         }
     }
     for (size_t i = 0; i + 1 < points.size(); ++i)
@@ -282,7 +315,7 @@ void Canvas::Symbol(float x, float y, float sx, float sy, int colour, const std:
     int pen = Pixel(x);
     for (size_t i = 0; i < text.size() && pen < kCanvasWidth;) {
         const Glyph glyph = NextGlyph(text, i);
-        DrawGlyph(pixels_.data(), pen, top, scaleX, scaleY, Ink(colour), glyph);
+        DrawGlyph(pen, top, scaleX, scaleY, Ink(colour), glyph);
         pen += glyph.width * scaleX;
     }
 }

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct Glyph;
+
 constexpr int kCanvasWidth = 1280;
 constexpr int kCanvasHeight = 680;
 constexpr int kTextColumns = kCanvasWidth / 8;
@@ -91,6 +93,9 @@ public:
 
 private:
     void Plot(int x, int y, int colour);
+    void Fill(int x1, int y1, int x2, int y2, int colour);
+    void DrawGlyph(int x, int y, int sx, int sy, int colour, const Glyph& glyph);
+    void Inked(int y, int left, int right);  // pixels left to right of row y may now be other than black
     void DrawLine(int x1, int y1, int x2, int y2, int colour, int style);
     void PutText(const std::string& text);
     void PutCell(int column, uint8_t byte, uint8_t trail);
@@ -98,6 +103,11 @@ private:
     void Record(DrawCall call) const;
     void Touch(int top, int bottom);  // rows top to bottom may have changed; none when top > bottom
     std::vector<uint8_t> pixels_;
+    // Per row, the columns that may hold a colour other than black; black everywhere else.
+    struct InkSpan {
+        int left = kCanvasWidth, right = -1;
+    };
+    std::vector<InkSpan> ink_;
     struct Cell {
         uint8_t byte = ' ';
         uint8_t trail = 0;  // second byte of a double-byte character, else 0; kRightHalf with
