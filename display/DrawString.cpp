@@ -37,8 +37,10 @@ void Drill::DrawString() {
             JYOU = 0;  // the exponent is drawn as typed
         }
         L = LEN(B_s) == 1 ? 4 : 0;  // half-width glyphs sit 4 pixels higher
-        const bool point = B_s == J("．");
-        const bool root = B_s == J("√");
+        static const std::string& kPoint = J("．");
+        static const std::string& kRoot = J("√");
+        const bool point = B_s == kPoint;
+        const bool root = B_s == kRoot;
         if (point) XT = XT - 4;  // the point reaches back into the cell before it
         if (NROOT == 22 && root) {
             DrawBigRootSign();
