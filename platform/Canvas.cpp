@@ -185,6 +185,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shap
     lastY_ = y2;
     const int left = Pixel(x1), top = Pixel(y1), right = Pixel(x2), bottom = Pixel(y2);
     Touch(std::min(top, bottom), std::max(top, bottom));
+    if (!drawPixels) return;
     colour = Ink(colour);
     switch (shape) {
         case Shape::Line:
@@ -207,7 +208,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, int colour, Shape shap
 void Canvas::LineFromLast(float x2, float y2, int colour, int style) {
     Record({.kind = DrawCall::Line, .x1 = lastX_, .y1 = lastY_, .x2 = x2, .y2 = y2, .colour = colour, .style = style});
     Touch(std::min(Pixel(lastY_), Pixel(y2)), std::max(Pixel(lastY_), Pixel(y2)));
-    DrawLine(Pixel(lastX_), Pixel(lastY_), Pixel(x2), Pixel(y2), Ink(colour), style);
+    if (drawPixels) DrawLine(Pixel(lastX_), Pixel(lastY_), Pixel(x2), Pixel(y2), Ink(colour), style);
     lastX_ = x2;
     lastY_ = y2;
 }
@@ -249,6 +250,7 @@ void Canvas::Circle(float x, float y, float r, int colour, float aspect, float s
     const int left = std::max(Pixel(cx - rx), 0), right = std::min(Pixel(cx + rx), kCanvasWidth - 1);
     const int top = std::max(Pixel(cy - ry), 0), bottom = std::min(Pixel(cy + ry), kCanvasHeight - 1);
     Touch(top, bottom);
+    if (!drawPixels) return;
     for (int py = top; py <= bottom; ++py) {
         for (int px = left; px <= right; ++px) {
             if (!inShape(px, py)) continue;
@@ -275,6 +277,7 @@ void Canvas::Connect(float x0, float y0, const std::vector<std::pair<float, floa
     for (const auto& p : points) Touch(p.second, p.second);
     lastX_ = x;
     lastY_ = y;
+    if (!drawPixels) return;
     const int ink = Ink(colour);
 
     if (paint) {
@@ -312,6 +315,7 @@ void Canvas::Symbol(float x, float y, float sx, float sy, int colour, const std:
     Record({.kind = DrawCall::Symbol, .x1 = x, .y1 = y, .x2 = sx, .y2 = sy, .colour = colour, .text = text});
     const int scaleX = Scale(sx), scaleY = Scale(sy), top = Pixel(y);
     Touch(top, top + 16 * scaleY - 1);
+    if (!drawPixels) return;
     int pen = Pixel(x);
     for (size_t i = 0; i < text.size() && pen < kCanvasWidth;) {
         const Glyph glyph = NextGlyph(text, i);

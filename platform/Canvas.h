@@ -90,6 +90,9 @@ public:
     int DirtyBottom() const { return dirtyBottom_; }
     // When not null, every drawing call is appended here.
     std::vector<DrawCall>* record = nullptr;
+    // False for a run whose pictures nobody looks at: drawing calls are recorded and the text
+    // layer kept, but no pixel is drawn.
+    bool drawPixels = true;
 
 private:
     void Plot(int x, int y, int colour);

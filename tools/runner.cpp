@@ -248,6 +248,8 @@ int main(int argc, char** argv) {
     std::string clock = ClockForSeed(options.seed);
     program->TimeOfDay = [clock] { return clock; };
     program->random.Inject(options.draws);
+    // A run that saves no picture spends no time drawing pixels: its dump and its end are the same.
+    program->canvas.drawPixels = !options.png.empty() || !options.pngEach.empty();
 
     if (!options.pngEach.empty()) {
         std::filesystem::create_directories(options.pngEach);
