@@ -11,6 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/Palette.h"
@@ -110,6 +113,16 @@ std::string ChooseDisplay() {
     return x11;
 }
 
+// With no session bus to talk to, libdbus would start a helper process to look for one when SDL
+// asks for it; an address that answers at once with "nothing there" saves that. A bus that can be
+// found (by the variable or at the user's runtime directory) is left to be found.
+void SkipSessionBusSearch() {
+    if (Environment("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = Environment("XDG_RUNTIME_DIR"); runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+}
+
 long long RealtimeNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -143,6 +156,7 @@ SdlHost::SdlHost() {
     // is when the late error arrives.
     InstallXErrorHandler();
     const std::string display = ChooseDisplay();
+    SkipSessionBusSearch();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a window on the display " + display + " (SDL: " + SDL_GetError() + ")");
     // On X11 draw into the window's own shared-memory framebuffer rather than through OpenGL: a GL
@@ -157,11 +171,13 @@ SdlHost::SdlHost() {
         throw std::runtime_error("cannot open a window on the display " + display);
     }
 
-    // Open at the size of the usable desktop as well as maximised, so the window fills the screen
-    // even where no window manager acts on the maximise request.
+    // Open at the canvas's size in the usable desktop (by the largest whole factor that fits),
+    // centred, and ask to be maximised: the window's framebuffer, which the first frame has to
+    // fill, is then no larger than the picture until a window manager makes the window larger.
     SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    window_ = SDL_CreateWindow("", usable.x, usable.y, std::max(usable.w, 1), std::max(usable.h, 1),
+    const CanvasPlacement place = PlaceCanvas(std::max(usable.w, 1), std::max(usable.h, 1));
+    window_ = SDL_CreateWindow("", usable.x + place.x, usable.y + place.y, place.width, place.height,
                                SDL_WINDOW_MAXIMIZED | SDL_WINDOW_RESIZABLE);
     const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!surface || surface->format->BytesPerPixel != 4) {
