@@ -224,6 +224,9 @@ public:
     void DrawAnswerLabel();      // erases the answer line, draws "答 " and the unit texts
     void CompareAnswer();        // FF = 2 when the typed answer is an accepted one, else 1
     bool AnswerFieldRight(int k) const;  // the text typed into field k is one of its own accepted texts
+    // The key of a one-field answer (answer/AnswerKey.cpp): "答 " label, the expected text and
+    // one alternative form ("" for none); the third accepted text stays empty.
+    void FillOneFieldAnswerKey(std::string label, std::string expected, std::string alternative);
 
     // The answer line editor (answer/AnswerLineEditor.cpp, FractionEntry.cpp, AnswerFieldEnd.cpp,
     // AnswerBackspace.cpp). Each step returns where the editor goes next.
@@ -331,6 +334,9 @@ public:
     // The opening that every set-up shares: IM = n, CCC1 = 7, the work area cleared, the frame
     // WX1..WY2 set and the problem-number box drawn, answer fields 1 to 5 emptied.
     void BeginSetUp(float n, float wx1, float wy1, float wx2, float wy2);
+    // The ending that most set-ups share: the prompt above the answer line (nothing drawn when
+    // empty), KAI = 0, and the jump into the answer driver.
+    Place EndSetUp(const std::string& prompt = "");
     template <int n>
     Place EmptyProblemSlotSetUp();       // IM = n, CCC1 = 7, then the error trap
     void EmptyProblemSlotStage() {}      // draws nothing

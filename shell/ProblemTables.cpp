@@ -71,3 +71,9 @@ void Drill::BeginSetUp(float n, float wx1, float wy1, float wx2, float wy2) {
         KKAI_s[i] = "";
     }
 }
+
+Drill::Place Drill::EndSetUp(const std::string& prompt) {
+    DrawAt(11, KAIX - 48, KAIY - 40, prompt);
+    KAI = 0;
+    return Place::AnswerDriver;
+}

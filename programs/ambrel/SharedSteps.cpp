@@ -15,25 +15,12 @@ void Ambrel::DrawAmbrelExercise(const std::string& exercise) {
 // One answer field labelled like the exercise; the answer is the sum at T(sum), accepted with
 // and without "+" when it is positive (AmbrelSumText).
 void Ambrel::FillAmbrelAnswerKey(const std::string& label, int sum, AmbrelSumText text) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = label;
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TKAI_s[1][1] = T_s[sum];
-    TKAI_s[1][2] = "";
-    A_s = TKAI_s[1][1];
+    A_s = T_s[sum];
     NormalizeAnswerKey();
-    if (text == AmbrelSumText::Signed) {
-        TKAI_s[1][2] = A_s;
-    } else {
-        TKAI_s[1][1] = A_s;
-        if (T[sum] > 0) TKAI_s[1][2] = "+" + TKAI_s[1][1];
-    }
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+    if (text == AmbrelSumText::Signed)
+        FillOneFieldAnswerKey(label, T_s[sum], A_s);
+    else
+        FillOneFieldAnswerKey(label, A_s, T[sum] > 0 ? "+" + A_s : "");
 }
 
 // Stage 1 of the addition problems: the sign rules for like and for unlike signs.

@@ -27,8 +27,6 @@ public:
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
     // and TKAI1$ (empty where a problem has no second form).
-    void FillOneFieldAnswerKey(const std::string& label, std::string first, std::string second);
-    Place EndSetUp();                  // the (empty) prompt above the answer line, KAI = 0, the driver
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
     // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----

@@ -37,7 +37,7 @@ void Bostrain::DrawSignPair(int first) {
 
 // Every factor shows its sign, "+" included.
 void Bostrain::WriteSignTexts(int last) {
-    for (int i = 1; i <= last; ++i) F_sa[i] = F[i] == 1 ? "+" : "-";
+    for (int i = 1; i <= last; ++i) F_sa[i] = std::string(1, F[i] == 1 ? '+' : '-');
 }
 
 void Bostrain::DrawSignRulePanel() {
@@ -45,30 +45,6 @@ void Bostrain::DrawSignRulePanel() {
     DrawAt(13, 336, 81, J("(+)*（+）→+,(－)*（+）→-"));
     DrawAt(11, 336, 108, J("(+)*（-）→-,(－)*（－）→＋"));
     DrawAt(13, 336, 135, J("<絶対値は積>"));
-}
-
-void Bostrain::FillOneFieldAnswerKey(const std::string& label, std::string first, std::string second) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = label;
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TANI_s[3] = J(" 　");
-    TANI_s[4] = J(" 　");
-    TKAI_s[1][1] = first;
-    TKAI_s[1][2] = second;
-    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
-}
-
-// No Bostrain problem has a prompt above the answer line; the empty one draws nothing.
-Drill::Place Bostrain::EndSetUp() {
-    DrawAt(11, KAIX - 48, KAIY - 40, "");
-    KAI = 0;
-    return Place::AnswerDriver;
 }
 
 std::string Bostrain::WithoutPlusSigns(const std::string& text) {

@@ -73,26 +73,15 @@ void Cavellun::StoreAnchor(int k) {
 }
 
 void Cavellun::FillCavellunAnswerKey(int k, CavellunPlusRule rule, bool positive) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = " " + CircledNumber(k) + " ";
-    TANI_s[1] = rule == CavellunPlusRule::Strip ? J("　") : J("　　");
-    TANI_s[2] = "  ";
-    TANI_s[3] = J(" 　");
-    TANI_s[4] = J(" 　");
-    TKAI_s[1][1] = TKAI_s[k][1];
-    for (int i = 2; i <= 5; ++i) TKAI_s[i][1] = "";
+    const std::string expected = TKAI_s[k][1];
     if (rule == CavellunPlusRule::Strip) {
-        A_s = TKAI_s[1][1];
+        A_s = expected;
         StripPlusSigns();
-        TKAI_s[1][2] = A_s;
+        FillOneFieldAnswerKey(" " + CircledNumber(k) + " ", expected, A_s);
+        TANI_s[1] = J("　");
     } else {
-        TKAI_s[1][2] = positive ? "+" + TKAI_s[1][1] : "";
+        FillOneFieldAnswerKey(" " + CircledNumber(k) + " ", expected, positive ? "+" + expected : "");
     }
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
 }
 
 void Cavellun::SetWorkingLayout(float columnStep, int firstRow) {

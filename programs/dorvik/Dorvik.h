@@ -15,7 +15,6 @@ public:
     std::string F1_s;            // sign of the sum, "+" or "-"
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
-    Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
     std::string SignedNumberText(float value);  // sign always written: +7, -3, 0
     std::string Bracketed(float value, const std::string& text);  // (+3) or (-3)
     void BracketOperandTexts(int last);  // T$(1) to T$(last) bracketed with their sign; 0 stays bare
@@ -25,7 +24,6 @@ public:
     void DrawIntegerExercise(const std::string& operation);  // instruction and exercise in the frame
     void FillIntegerAnswerKey();     // one field: T$(3), and without "+" when positive
     // One answer field labelled label: the expected text and an alternative ("" for none).
-    void FillOneFieldAnswerKey(const std::string& label, const std::string& expected, const std::string& alternative);
     std::string NormalizedKey(const std::string& text);  // without "(", ")" and "+", through A_s
     // "+" in front of the texts of the positive numbers first to last.
     void SignPositiveTexts(Texts<41>& texts, const Numbers<41>& numbers, int first, int last);

@@ -5,14 +5,6 @@
 
 using namespace platform;
 
-// The prompt above the answer line (empty in most problems, and then nothing is drawn), the
-// attempt count, and the jump into the answer driver.
-Drill::Place Dorvik::EndSetUp(const std::string& prompt) {
-    DrawAt(11, KAIX - 48, KAIY - 40, prompt);
-    KAI = 0;
-    return Place::AnswerDriver;
-}
-
 std::string Dorvik::SignedNumberText(float value) {
     std::string text = PlainNumberText(value);
     return value > 0 ? "+" + text : text;
@@ -44,24 +36,6 @@ void Dorvik::DrawIntegerExercise(const std::string& operation) {
 
 // The signed result T$(3) in one field; a positive one is right without its "+" as well.
 void Dorvik::FillIntegerAnswerKey() { FillOneFieldAnswerKey(J(" ① "), T_s[3], NormalizedKey(T_s[3])); }
-
-void Dorvik::FillOneFieldAnswerKey(const std::string& label, const std::string& expected, const std::string& alternative) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = label;
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TANI_s[3] = J(" 　");
-    TANI_s[4] = J(" 　");
-    TKAI_s[1][1] = expected;
-    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
-    TKAI_s[1][2] = alternative;
-    for (int k = 2; k <= 4; ++k) TKAI_s[k][2] = "";
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
-}
 
 std::string Dorvik::NormalizedKey(const std::string& text) {
     A_s = text;

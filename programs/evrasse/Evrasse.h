@@ -44,8 +44,7 @@ public:
     // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.
     void CleanTexts(std::initializer_list<int> indices, void (Drill::*cleaner)() = &Drill::NormalizeAnswerKey);
     // One field labelled ①; answer accepted with "+" too when value > 0.
-    void FillOneFieldAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
-    Place EndSetUp(const std::string& prompt = "");  // prompt above the answer line, KAI = 0, driver
+    void FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
     std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
     std::string PowerText(const std::string& base, const std::string& exponent);  // base^exponent
     // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the

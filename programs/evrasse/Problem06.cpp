@@ -28,7 +28,7 @@ void Evrasse::EvrasseProblem06NumbersAndKey() {
     BracketNegativeTexts(1, 1);
     BracketNegativeTexts(11, 14);
     if (F[12] == 1) F_sa[12] = "";
-    FillOneFieldAnswerKey(TKAI_s[2][1], T[18], EvrasseAlternative::Plain);
+    FillEvrasseAnswerKey(TKAI_s[2][1], T[18], EvrasseAlternative::Plain);
 }
 
 std::string Evrasse::EvrasseProblem06Exercise() {

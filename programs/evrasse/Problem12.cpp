@@ -22,7 +22,7 @@ void Evrasse::EvrasseProblem12NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(11, 16);
     CleanTexts({14});
-    FillOneFieldAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
 }
 
 std::string Evrasse::EvrasseProblem12Exercise() {

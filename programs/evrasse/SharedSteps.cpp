@@ -38,32 +38,13 @@ void Evrasse::CleanTexts(std::initializer_list<int> indices, void (Drill::*clean
 }
 
 // answer is taken by value: a set-up may hand over a text of the key block it empties here.
-void Evrasse::FillOneFieldAnswerKey(std::string answer, float value, EvrasseAlternative notPositive) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = J(" ① ");
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TANI_s[3] = J(" 　");
-    TANI_s[4] = J(" 　");
-    TKAI_s[1][1] = answer;
-    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
+void Evrasse::FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive) {
+    std::string alternative;
     if (value > 0)
-        TKAI_s[1][2] = "+" + answer;
-    else
-        TKAI_s[1][2] = notPositive == EvrasseAlternative::Plain ? answer : "";
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
-}
-
-// The prompt above the answer line (empty in most problems, and then nothing is drawn), the
-// attempt count, and the jump into the answer driver.
-Drill::Place Evrasse::EndSetUp(const std::string& prompt) {
-    DrawAt(11, KAIX - 48, KAIY - 40, prompt);
-    KAI = 0;
-    return Place::AnswerDriver;
+        alternative = "+" + answer;
+    else if (notPositive == EvrasseAlternative::Plain)
+        alternative = answer;
+    FillOneFieldAnswerKey(J(" ① "), answer, alternative);
 }
 
 // No "^" without its digit: a mark left over would raise the first character of the next text.

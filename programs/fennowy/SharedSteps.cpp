@@ -16,27 +16,15 @@ void Fennowy::DrawFennowyExercise(const std::string& exercise) {
 // The answer T$(answer) in one field after "答" and the label, and its second form
 // (FennowySecondForm).
 void Fennowy::FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label) {
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = J(label);
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TKAI_s[1][1] = T_s[answer];
-    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
-    TKAI_s[1][2] = "";
+    std::string alternative;
     if (form == FennowySecondForm::Normalized) {
-        for (int k = 1; k <= 4; ++k) {
-            A_s = TKAI_s[k][1];
-            NormalizeAnswerKey();
-            TKAI_s[k][2] = A_s;
-        }
+        A_s = T_s[answer];
+        NormalizeAnswerKey();
+        alternative = A_s;
     } else if (form == FennowySecondForm::PlusSign && T[answer] > 0) {
-        TKAI_s[1][2] = "+" + TKAI_s[1][1];
+        alternative = "+" + T_s[answer];
     }
-    TKAI1_s = TKAI_s[1][2];
-    // "-" + T$(1) + "," + T$(1) answers no exercise, so the third accepted text stays empty.
-    TKAI2_s = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
+    FillOneFieldAnswerKey(J(label), T_s[answer], alternative);
 }
 
 void Fennowy::FillSpareAnswerTexts() {
