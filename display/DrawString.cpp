@@ -7,15 +7,14 @@
 using namespace platform;
 
 void Drill::StripSpaces() {
-    X9_s.clear();
     KB8 = LEN(A_s);
-    // Byte-wise is exact: the blank byte never occurs inside a double-byte character.
-    IB8 = 1;
-    do {
-        X8_s = MID(A_s, IB8, 1);
-        if (X8_s != " ") X9_s += X8_s;
-        IB8 = IB8 + 1;
-    } while (IB8 <= KB8);
+    // Byte-wise is exact: the blank byte never occurs inside a double-byte character. One pass,
+    // leaving the counter and the last byte looked at as a byte-by-byte loop from 1 would.
+    X9_s.clear();
+    for (const char c : A_s)
+        if (c != ' ') X9_s += c;
+    IB8 = std::max(KB8, 1.0f) + 1;
+    X8_s = A_s.empty() ? std::string() : A_s.substr(A_s.size() - 1);
     A_s = X9_s;
 }
 
