@@ -5,8 +5,10 @@
 # machine slows them alike; the figure is the median. A build whose runner has no --keys-file gets
 # the script as an argument, which caps it at about 2,800 problems (128 KiB), so that is the
 # default. Problems are counted from a dump of the same script; CPU time is user + system time.
+# With PICTURE=1 every run also saves its last screen as a PNG, so it draws every pixel.
 #
-# Usage: bench/headless.sh PROGRAM PROBLEMS RUNS BUILD_DIR...   (e.g. dorvik 2500 7 build ../main/build)
+# Usage: [PICTURE=1] bench/headless.sh PROGRAM PROBLEMS RUNS BUILD_DIR...
+#        (e.g. dorvik 2500 7 build ../main/build)
 set -euo pipefail
 program=${1:-dorvik}
 problems=${2:-2500}
@@ -37,12 +39,14 @@ run() {  # build, then extra runner arguments
 
 run "${builds[0]}" --dump "$tmp/dump" 2>/dev/null
 count=$(grep -c '"answer_driver"' "$tmp/dump")
-echo "$program: $count problems, $(( ${#keys} / 1024 )) KiB of keys, $runs runs per build, medians"
+echo "$program: $count problems, $(( ${#keys} / 1024 )) KiB of keys, $runs runs per build, medians${PICTURE:+, a picture saved}"
 
+picture=()
+[ -n "${PICTURE:-}" ] && picture=(--png "$tmp/last.png")
 TIMEFORMAT='%R %U %S'
 for _ in $(seq "$runs"); do
   for b in "${!builds[@]}"; do
-    { time run "${builds[$b]}" 2>/dev/null; } 2>>"$tmp/times.$b"
+    { time run "${builds[$b]}" "${picture[@]}" 2>/dev/null; } 2>>"$tmp/times.$b"
   done
 done
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
