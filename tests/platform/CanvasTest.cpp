@@ -244,6 +244,35 @@ TEST(Canvas, PrintUsingRightAlignsInTwoPlaces) {
     EXPECT_GT(Count(canvas, 7, 28 * 8, 0, 28 * 8 + 7, 15), 0);
 }
 
+// Black fills skip what a row cannot hold, so a series of colours and black fills over one row,
+// from either side, inside and across, must leave every pixel as plain painting would.
+TEST(Canvas, BlackFillsClearEverythingDrawnBefore) {
+    struct Step {
+        int left, right, colour;
+        bool glyph;  // a glyph at left instead of a fill
+    };
+    const Step steps[] = {
+        {100, 300, 12, false}, {0, 150, 0, false},    {250, 1279, 0, false}, {600, 600, 9, true},
+        {200, 220, 0, false},  {40, 60, 0, false},    {590, 640, 3, false},  {595, 620, 0, false},
+        {1270, 1279, 5, false}, {0, 1279, 0, false},  {700, 700, 14, true},  {0, 1279, 0, false},
+    };
+    Canvas canvas;
+    Canvas painted;  // the same steps, colours only: every black fill as a coloured one first
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "fill " << step.left << ".." << step.right << " in " << step.colour);
+        if (step.glyph) {
+            canvas.Symbol(step.left, 100, 1, 1, step.colour, J("計"));
+            painted.Symbol(step.left, 100, 1, 1, step.colour, J("計"));
+        } else {
+            canvas.Line(step.left, 100, step.right, 115, step.colour, Shape::FilledBox);
+            if (step.colour == 0) painted.Line(step.left, 100, step.right, 115, 1, Shape::FilledBox);
+            painted.Line(step.left, 100, step.right, 115, step.colour, Shape::FilledBox);
+        }
+        for (int y = 99; y <= 116; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x) ASSERT_EQ(canvas.At(x, y), painted.At(x, y)) << x << ", " << y;
+    }
+}
+
 TEST(Canvas, ClsClearsPixelsAndText) {
     Canvas canvas;
     canvas.Line(0, 0, 100, 100, 5, Shape::FilledBox);
