@@ -14,7 +14,7 @@ void Evrasse::EvrasseProblem13NumbersAndKey() {
     A = Draw(5, 2);
     T[2] = A * divisor;
     A = Draw(10, 1);
-    // Neither b nor k a multiple of d, so the bracket is one while its terms are not.
+    // k never a multiple of |d|, so neither is b, while b - k always is.
     if (MOD(A, divisor) == 0) A = A - 1;
     T[2] = T[2] + A;
     T[3] = -A;
