@@ -13,7 +13,8 @@ void Bostrain::DrawIntegerFactorSets() {
         T[1] = DrawFromPrimePool(5, 1);
     } while (T[1] == FMAESU);
     FMAESU = T[1];
-    T[2] = std::ldexp(1.0f, static_cast<int>(Draw(3, 1)));
+    P = Draw(3, 1);
+    T[2] = std::ldexp(1.0f, static_cast<int>(P));  // 2 to the power P
     T[3] = 5;
     DrawFactorSigns(1, 2, 10);
     F[3] = -1;
