@@ -26,8 +26,6 @@ public:
     void DrawSignPair(int first);      // F(first) and F(first + 1) drawn, F(first + 2) their product
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
-    // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
-    // and TKAI1$ (empty where a problem has no second form).
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
     // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
