@@ -15,6 +15,14 @@ Bostrain::Bostrain(platform::Host& host) : Drill(host) {
     AddProblem(9, {&Bostrain::BostrainProblem09SetUp, &Bostrain::BostrainProblem09Stage1, &Bostrain::BostrainProblem09Stage2, &Bostrain::BostrainProblem09Stage3});
     AddProblem(10, {&Bostrain::BostrainProblem10SetUp, &Bostrain::BostrainProblem10Stage1, &Bostrain::BostrainProblem10Stage2, &Bostrain::BostrainProblem10Stage3});
     AddProblem(11, {&Bostrain::BostrainProblem11SetUp, &Bostrain::BostrainProblem11Stage1, &Bostrain::BostrainProblem11Stage2, &Bostrain::BostrainProblem11Stage3});
+    AddProblem(12, {&Bostrain::BostrainProblem12SetUp, &Bostrain::BostrainProblem12Stage1, &Bostrain::BostrainProblem12Stage2, &Bostrain::BostrainProblem12Stage3});
+    AddProblem(13, {&Bostrain::BostrainProblem13SetUp, &Bostrain::BostrainProblem13Stage1, &Bostrain::BostrainProblem13Stage2, &Bostrain::BostrainProblem13Stage3});
+    AddProblem(14, {&Bostrain::BostrainProblem14SetUp, &Bostrain::BostrainProblem14Stage1, &Bostrain::BostrainProblem14Stage2, &Bostrain::BostrainProblem14Stage3});
+    AddProblem(15, {&Bostrain::BostrainProblem15SetUp, &Bostrain::BostrainProblem15Stage1, &Bostrain::BostrainProblem15Stage2, &Bostrain::BostrainProblem15Stage3});
+    AddProblem(16, {&Bostrain::BostrainProblem16SetUp, &Bostrain::BostrainProblem16Stage1, &Bostrain::BostrainProblem16Stage2, &Bostrain::BostrainProblem16Stage3});
+    AddProblem(17, {&Bostrain::BostrainProblem17SetUp, &Bostrain::BostrainProblem17Stage1, &Bostrain::BostrainProblem17Stage2, &Bostrain::BostrainProblem17Stage3});
+    AddProblem(18, {&Bostrain::BostrainProblem18SetUp, &Bostrain::BostrainProblem18Stage1, &Bostrain::BostrainProblem18Stage2, &Bostrain::BostrainProblem18Stage3});
+    AddProblem(19, {&Bostrain::BostrainProblem19SetUp, &Bostrain::BostrainProblem19Stage1, &Bostrain::BostrainProblem19Stage2, &Bostrain::BostrainProblem19Stage3});
 }
 
 void Bostrain::SetProgramConstants() {

@@ -1,6 +1,7 @@
 #pragma once
 // Bostrain: multiplication and division with signed fractions and integers, reciprocals,
 // products of several factors.
+#include <initializer_list>
 #include <string>
 
 #include "shell/Drill.h"
@@ -25,8 +26,6 @@ public:
     void DrawSignPair(int first);      // F(first) and F(first + 1) drawn, F(first + 2) their product
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
-    // One answer field labelled `label`: `first` in TKAI$(1,1) and SKAI$, `second` in TKAI$(1,2)
-    // and TKAI1$ (empty where a problem has no second form).
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
 
     // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
@@ -137,7 +136,101 @@ public:
     void BostrainProblem11Stage1();
     void BostrainProblem11Stage2();
     void BostrainProblem11Stage3();
+
+    // ---- Steps problems 12 to 19 share (SharedSteps.cpp) ----------------------------------------
+    void WriteNumberTexts();           // NumbersToStrings, then F$(1) to F$(20) as "+" and "-"
+    void FillPool(std::initializer_list<float> values);  // X(1) on = values, in their order
+    float DrawEitherOrder(float first, float second);   // P = 1 or 2: first or second
+    // T(first) on: `count` different primes from pool places 3 to 7, each draw one place shorter.
+    void DrawDistinctPoolPrimes(int first, int count);
+    // F(first) to F(first + count - 1) drawn, F(product) their product.
+    void DrawFactorSigns(int first, int count, int product);
+    void ReduceResult(int set, float numerator, float denominator);  // into RAB$(set) and TKAI$(1,1)
+    void DrawSignCountPanel();         // the sign of a product from its count of negative factors
+
+    // ---- Products of three and four signed factors, problems 12 to 15 (SignedProducts.cpp) -----
+    // The sign panel, the product's sign after the exercise, `row` on the first working row and
+    // `note` after it (nothing drawn when empty).
+    void SignCountStage1(const std::string& sign, const std::string& row, const std::string& note, float& xi,
+                         float& yi);
+    // The pair worked out first, noted after the first working row; the product with it below.
+    void PairFirstStage2(const std::string& pair, const std::string& row, float xi, float yi);
+    void DrawResultRow(const std::string& result);  // "=" and the result, on the third working row
+
+    // ---- Problems 12 to 15 (Problem12.cpp to Problem15.cpp) ---------------------------------
+    void DrawIntegerFactorSets();      // problem 12's three factors, then problem 13's four
+    std::string Problem12Exercise();
+    Place BostrainProblem12SetUp();    // (±a)·(±b)·(-5)
+    void BostrainProblem12Stage1();
+    void BostrainProblem12Stage2();
+    void BostrainProblem12Stage3();
+    std::string Problem13Exercise();
+    Place BostrainProblem13SetUp();    // (±a)·(±5)·(±b)·(±2)
+    void BostrainProblem13Stage1();
+    void BostrainProblem13Stage2();
+    void BostrainProblem13Stage3();
+    void MakeProblem14Fractions();
+    std::string Problem14Exercise();
+    Place BostrainProblem14SetUp();    // three signed fractions that cancel crosswise
+    void BostrainProblem14Stage1();
+    void BostrainProblem14Stage2();
+    void BostrainProblem14Stage3();
+    void MakeProblem15Fractions();
+    std::string Problem15Exercise();
+    Place BostrainProblem15SetUp();    // a fraction, an integer and a fraction
+    void BostrainProblem15Stage1();
+    void BostrainProblem15Stage2();
+    void BostrainProblem15Stage3();
+
+    // ---- Chains of divisions and products, problems 16 to 19 (ReciprocalProductFrame.cpp) ----
+    // What tells the four problems apart in the frame they share.
+    struct ReciprocalProductFrame {
+        int set;                   // 1 (①): T(1) on, signs F(1) to F(3); 2 (②): T(11) on, F(11) to F(13)
+        int productSign;           // F(10) or F(20)
+        float Bostrain::*anchorX;  // XI1 or XI2
+        float Bostrain::*anchorY;  // YI1 or YI2
+        char columnRule;           // 'A': columns 320 apart; 'B': X(33) and X(34) repeat X(31) and X(32)
+        int resultRow;             // RAB$(1) or RAB$(2)
+        bool anchorAfterCancelled; // the anchor moves on after the cancelled row
+    };
+    static const ReciprocalProductFrame kProblem16Frame, kProblem17Frame, kProblem18Frame, kProblem19Frame;
+    void DrawFivePrimes(int first);    // T(first) under the repeat guard, then four more, all different
+    // Layout, instruction, the exercise `body` after the set's circled number, answer key.
+    void ShowReciprocalProduct(const ReciprocalProductFrame& frame, const std::string& body);
+    void ReciprocalProductStage1(const ReciprocalProductFrame& frame, const std::string& product);
+    void ReciprocalProductStage2(const ReciprocalProductFrame& frame, const std::string& overOneBar,
+                                 const std::string& cancelled);
+    void ReciprocalProductStage3(const ReciprocalProductFrame& frame);
+
+    // ---- Problems 16 to 19 (Problem16.cpp to Problem19.cpp) ---------------------------------
+    void MakeProblem16Numbers();
+    std::string Problem16Exercise();
+    Place BostrainProblem16SetUp();    // (±a·b) / (±b) · (±c)
+    void BostrainProblem16Stage1();
+    void BostrainProblem16Stage2();
+    void BostrainProblem16Stage3();
+    void MakeProblem17Numbers();
+    std::string Problem17Exercise();
+    Place BostrainProblem17SetUp();    // (±10·d) / (±b) / (±a·c)
+    void BostrainProblem17Stage1();
+    void BostrainProblem17Stage2();
+    void BostrainProblem17Stage3();
+    void MakeProblem18Numbers();
+    std::string Problem18Exercise();
+    Place BostrainProblem18SetUp();    // (±a/c) / (±a·d/(e·b)) · (±c/e)
+    void BostrainProblem18Stage1();
+    void BostrainProblem18Stage2();
+    void BostrainProblem18Stage3();
+    void MakeProblem19Numbers();
+    std::string Problem19Exercise();
+    Place BostrainProblem19SetUp();    // (±e/a) / (±c/(a·d)) / (±d/(c·b))
+    void BostrainProblem19Stage1();
+    void BostrainProblem19Stage2();
+    void BostrainProblem19Stage3();
 };
 
 // "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.
 std::string Stacked(const std::string& top, const std::string& bottom);
+
+// "(" + sign + body + ")": a factor with its sign written, "+" included.
+std::string InBrackets(const std::string& sign, const std::string& body);

@@ -52,3 +52,53 @@ std::string Bostrain::WithoutPlusSigns(const std::string& text) {
     StripPlusSigns();
     return A_s;
 }
+
+void Bostrain::WriteNumberTexts() {
+    NumbersToStrings();
+    WriteSignTexts(20);
+}
+
+void Bostrain::FillPool(std::initializer_list<float> values) {
+    int i = 1;
+    for (float value : values) X_a[i++] = value;
+}
+
+float Bostrain::DrawEitherOrder(float first, float second) {
+    P = Draw(2, 1);
+    return P == 1 ? first : second;
+}
+
+// Each draw starts at place 3 and stops one place earlier than the one before, so neither the
+// two primes in front nor the 19 at the end is ever drawn, and no prime twice: the drawn one
+// leaves the pool, except after the last draw.
+void Bostrain::DrawDistinctPoolPrimes(int first, int count) {
+    for (int k = 0; k < count; ++k) {
+        T[first + k] = DrawFromPrimePool(static_cast<float>(5 - k), 3);
+        if (k + 1 < count) TakeOutOfPrimePool(static_cast<float>(7 - k));
+    }
+}
+
+void Bostrain::DrawFactorSigns(int first, int count, int product) {
+    F[product] = 1;
+    for (int i = first; i < first + count; ++i) {
+        F[i] = DrawSign();
+        F[product] = F[product] * F[i];
+    }
+}
+
+// Stage 3 shows the working ReduceFraction writes; its signed answer text becomes the key.
+void Bostrain::ReduceResult(int set, float numerator, float denominator) {
+    DB = denominator;
+    DS = numerator;
+    ReduceFraction();
+    RAB_sa[set] = A31_s;
+    TKAI_s[1][1] = TKAI2_s;
+}
+
+void Bostrain::DrawSignCountPanel() {
+    DrawAt(11, 336, 54, J("<乗法の計算結果の符号>"));
+    DrawAt(13, 336, 81, J("(-)が偶数個 → +"));
+    DrawAt(11, 336, 108, J("(-)が奇数個 → -"));
+}
+
+std::string InBrackets(const std::string& sign, const std::string& body) { return "(" + sign + body + ")"; }

@@ -62,8 +62,7 @@ Drill::Place Cavellun::SetUpLikeDenominatorSum(int k) {
     DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "+", kLikeSetSigns[k].second));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::Strip);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Cavellun::StoreAnchor(int k) {
@@ -199,8 +198,7 @@ Drill::Place Cavellun::SetUpUnlikeDenominatorSum(int k) {
     DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[base + 8] > 0);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 const std::string& Cavellun::UnlikeSetSign(int k, int addend) { return F_sa[k == 1 ? 1 : 1 + addend]; }
@@ -230,8 +228,7 @@ Drill::Place Cavellun::ShowLikeDenominatorSubtraction(int k) {
     SetWorkingLayout(0, 30);
     DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "-", -kLikeSetSigns[k].second));
     FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[10 * k - 5] > 0);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 Drill::Place Cavellun::SetUpLikeDenominatorSubtraction(int k) {
@@ -274,8 +271,7 @@ Drill::Place Cavellun::ShowUnlikeDenominatorSubtraction(int k, bool positive) {
     DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "-", F_sa[k == 1 ? 5 : 6]));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, positive);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 // The note on the exercise row goes by the pen the set-up left; the notes on the common

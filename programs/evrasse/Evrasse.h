@@ -34,6 +34,7 @@ public:
 
     // ---- State of the problem sections ------------------------------------------------------
     float XI = 0;  // x origin of the explanation rows, set by the stage 1 of a problem that uses it
+    float YI = 0;  // y origin of the distributive law's block, set by the stage 1 that draws it
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
     // T(1) from -2 to -(n + 1), drawn again while it equals FMAESU, then left in FMAESU; with
@@ -67,6 +68,25 @@ public:
     void DrawWorkingRow(float origin, int row, const std::string& terms);
     void DrawResultRow(float origin, int row, const std::string& terms);
 
+    // ---- Brackets, the distributive law, the closure table (SharedSteps.cpp) -----------------
+    // A = the coin, 2 for a minus sign; the size INT(RND * n + m) drawn first.
+    float DrawWithSign(float n, float m);
+    // T(1) from 5 to 15 with a random sign, size and sign drawn again while it equals FMAESU,
+    // then left in FMAESU.
+    void DrawGuardedSignedFirstNumber();
+    // "+" before T$(i) where T(i) > 0, and where T(i) is 0 too when zeroToo.
+    void PlusSignTexts(int first, int last, bool zeroToo);
+    void DrawBracketRule();                // stage 1 of the bracket problems: inside first, then the order
+    std::string FractionText(const std::string& numerator, const std::string& denominator);
+    // The set-up's distributive-law instruction at (96, 81), the exercise at (128, 117) in
+    // colour 13, then EndSetUp.
+    Place EndDistributiveSetUp(const std::string& exercise);
+    void DrawDistributiveLaw();            // heading and both forms, placed from XI, YI
+    // The table of the four operations in the three number sets, from T$(10 r + c): headings
+    // only, or every cell with its answer.
+    void StoreClosureTable();
+    void DrawClosureTable(bool answers);
+
     // ---- Two-field powers, problems 1 to 4 (PowerPairs.cpp) ---------------------------------
     void PowerPairNumbersAndKey(const EvrassePowerPair& pair);  // a, the two values, texts, key
     Place SetUpPowerPair(const EvrassePowerPair& pair);
@@ -75,7 +95,7 @@ public:
     void PowerPairStage2(const EvrassePowerPair& pair);
     void PowerPairStage3(const EvrassePowerPair& pair);
 
-    // ---- Problems (Problem01.cpp to Problem12.cpp) ------------------------------------------
+    // ---- Problems (Problem01.cpp to Problem17.cpp) ------------------------------------------
     Place EvrasseProblem01SetUp();    // a^2 and (-a)^2
     void EvrasseProblem01Stage1();
     void EvrasseProblem01Stage2();
@@ -140,6 +160,34 @@ public:
     void EvrasseProblem12Stage1();
     void EvrasseProblem12Stage2();
     void EvrasseProblem12Stage3();
+    void EvrasseProblem13NumbersAndKey();
+    std::string EvrasseProblem13Exercise();
+    Place EvrasseProblem13SetUp();    // a - (b - k) / d
+    void EvrasseProblem13Stage1();
+    void EvrasseProblem13Stage2();
+    void EvrasseProblem13Stage3();
+    void EvrasseProblem14NumbersAndKey();
+    std::string EvrasseProblem14Exercise();
+    Place EvrasseProblem14SetUp();    // a - {b + (c + d)} * e
+    void EvrasseProblem14Stage1();
+    void EvrasseProblem14Stage2();
+    void EvrasseProblem14Stage3();
+    void EvrasseProblem15NumbersAndKey();
+    std::string EvrasseProblem15Exercise();
+    Place EvrasseProblem15SetUp();    // (b/a - d/c) * N
+    void EvrasseProblem15Stage1();
+    void EvrasseProblem15Stage2();
+    void EvrasseProblem15Stage3();
+    void EvrasseProblem16NumbersAndKey();
+    std::string EvrasseProblem16Exercise();
+    Place EvrasseProblem16SetUp();    // a * b - a * c
+    void EvrasseProblem16Stage1();
+    void EvrasseProblem16Stage2();
+    void EvrasseProblem16Stage3();
+    Place EvrasseProblem17SetUp();    // which operations always work in which numbers
+    void EvrasseProblem17Stage1();
+    void EvrasseProblem17Stage2();
+    void EvrasseProblem17Stage3();
 };
 
 inline constexpr EvrassePowerPair kEvrassePowerPairs[4] = {

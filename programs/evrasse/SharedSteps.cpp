@@ -105,3 +105,79 @@ void Evrasse::DrawWorkingRow(float origin, int row, const std::string& terms) {
 void Evrasse::DrawResultRow(float origin, int row, const std::string& terms) {
     DrawAt(13, origin + 64, 252 + 36 * (row - 1), "=" + terms);
 }
+
+// ---- Brackets, the distributive law, the closure table -----------------------------------------
+
+float Evrasse::DrawWithSign(float n, float m) {
+    const float size = Draw(n, m);
+    A = Draw(2, 1);
+    return A == 2 ? -1 * size : size;
+}
+
+// The guard compares signed values: -a may follow a.
+void Evrasse::DrawGuardedSignedFirstNumber() {
+    do {
+        T[1] = DrawWithSign(11, 5);
+    } while (T[1] == FMAESU);
+    FMAESU = T[1];
+}
+
+// A zero with the float's minus sign counts as zero; its text reads "0" already.
+void Evrasse::PlusSignTexts(int first, int last, bool zeroToo) {
+    for (int i = first; i <= last; ++i)
+        if (T[i] > 0 || (zeroToo && T[i] == 0)) T_s[i] = "+" + T_s[i];
+}
+
+void Evrasse::DrawBracketRule() {
+    DrawStageHeadings(J("かっこがあるときは、かっこの中をさきに計算します。"), J("（）、｛｝、［］の順に計算します。"));
+}
+
+std::string Evrasse::FractionText(const std::string& numerator, const std::string& denominator) {
+    return kFractionMark + numerator + "/" + denominator + kFractionMark;
+}
+
+// The exercise stands lower than in the other problems: its stacked fractions reach 12 px above it.
+Drill::Place Evrasse::EndDistributiveSetUp(const std::string& exercise) {
+    DrawAt(15, 96, 81, J("分配法則を使って、次の計算をしなさい。"));
+    DrawAt(13, 128, 117, exercise);
+    return EndSetUp();
+}
+
+void Evrasse::DrawDistributiveLaw() {
+    DrawAt(11, XI + 32, YI + 9, J("　＜分配法則＞"));
+    DrawAt(13, XI + 48, YI + 45, J("①　(a+b)*c=a*c+b*c"));
+    DrawAt(13, XI + 48, YI + 72, J("②　c*(a+b)=c*a+c*b"));
+}
+
+// Row r, column c at T$(10 r + c); the corner (row 0, column 1) stays empty. Stored after
+// NumbersToStrings, which rewrites T$().
+void Evrasse::StoreClosureTable() {
+    static const char* const kCells[4][5] = {
+        {"", "加法", "減法", "乗法", "除法"},
+        {"自然数", "○", "△", "○", "△"},
+        {"整数", "○", "○", "○", "△"},
+        {"数全体", "○", "○", "○", "○"},
+    };
+    for (int r = 0; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c) T_s[10 * r + c] = J(kCells[r][c - 1]);
+}
+
+// Each box starts where the one before ended; the first column is wider for the set names.
+void Evrasse::DrawClosureTable(bool answers) {
+    XI1 = 160;
+    YI1 = 270;
+    for (int r = 0; r <= 3; ++r) {
+        X = XI1 + 16;
+        for (II = 1; II <= 5; II = II + 1) {
+            const int c = static_cast<int>(II);
+            Y = YI1 + 27 * static_cast<float>(r);
+            HABA = MOD(II, 5) == 1 ? 64 : 48;
+            A_s = answers || r == 0 || c == 1 ? T_s[10 * r + c] : "";
+            CCC1 = 13;
+            CCC2 = 15;
+            CCC3 = 6;
+            TATE = 27;
+            DrawFormulaInBox();
+        }
+    }
+}

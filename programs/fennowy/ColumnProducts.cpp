@@ -12,7 +12,7 @@ Drill::Place Fennowy::SetUpColumnProduct(const FennowyColumnProblem& problem) {
     // The label is "答" alone, although the exercise begins with ①.
     FillFennowyAnswerKey(30, FennowySecondForm::None, "  ");
     FillSpareAnswerTexts();
-    return EndFennowySetUp();
+    return EndSetUp();  // no prompt above the answer line
 }
 
 // The factors as whole numbers: T(1) from 11 to 28, the second's digits T(13), T(14), T(15) with

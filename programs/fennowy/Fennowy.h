@@ -12,7 +12,7 @@ public:
     void SetProgramConstants() override;
 
     // ---- State of the problem sections ------------------------------------------------------
-    float P1 = 0, P2 = 0;  // signs of the first and second operand: flags 0 or 1, then -1 or 1
+    // The operands' sign flags and signs are the drill state's P1 and P2.
     float TM = 0;          // long division: x one cell left of the dividend's first cell
     float TE = 0;          // long division: x just right of the dividend's last digit
 
@@ -21,7 +21,6 @@ public:
     void DrawFennowyExercise(const std::string& exercise);  // the instruction and the exercise at (64, 99)
     void FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label = " ① ");  // one field: T$(answer)
     void FillSpareAnswerTexts();  // TANI$(3), TANI$(4), TKAI$(2,2): texts one answer field never reads
-    Place EndFennowySetUp();      // the empty prompt above the answer line, KAI = 0, the driver
     void DrawFennowyBar(float x, float y, int cells);  // "―" cells in colour 15 through DrawString
 
     // ---- Explanation stages of a signed product or quotient (SignStages.cpp) ------------------

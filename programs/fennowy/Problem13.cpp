@@ -8,7 +8,7 @@ Drill::Place Fennowy::FennowyProblem13SetUp() {
     MakeWholeQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[20]);
     FillFennowyAnswerKey(30, FennowySecondForm::None);
-    return EndFennowySetUp();
+    return EndSetUp();  // no prompt above the answer line
 }
 
 // The division as whole numbers: the divisor's digit b = T(2) from 5 to 8, the quotient's digits

@@ -8,7 +8,7 @@ Drill::Place Fennowy::FennowyProblem14SetUp() {
     MakeDecimalQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[2]);
     FillFennowyAnswerKey(3, FennowySecondForm::None);
-    return EndFennowySetUp();
+    return EndSetUp();  // no prompt above the answer line
 }
 
 // The divisor's digit b = T(2) from 5 to 8 and the quotient's q = T(3) from 2 to 6, their

@@ -1,6 +1,5 @@
 // Steps that every Fennowy set-up takes: the opening with the frame, the instruction and the
-// exercise, the one-field answer key and the hand-over to the answer driver; and the bars of the
-// column products and long divisions.
+// exercise and the one-field answer key; and the bars of the column products and long divisions.
 #include "programs/fennowy/Fennowy.h"
 
 using namespace platform;
@@ -42,11 +41,4 @@ void Fennowy::DrawFennowyBar(float x, float y, int cells) {
     X = x;
     Y = y;
     DrawString();
-}
-
-// The prompt above the answer line has no text, so nothing is drawn there.
-Drill::Place Fennowy::EndFennowySetUp() {
-    DrawAt(11, KAIX - 48, KAIY - 40, "");
-    KAI = 0;
-    return Place::AnswerDriver;
 }

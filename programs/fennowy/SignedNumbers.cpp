@@ -13,7 +13,7 @@ Drill::Place Fennowy::SetUpSignedNumbers(const FennowySignProblem& problem) {
     DrawFennowyExercise(J("① ") + T_s[1] + problem.operation.sign + T_s[2]);
     FillFennowyAnswerKey(3, problem.secondForm);
     if (problem.fillsSpareTexts) FillSpareAnswerTexts();
-    return EndFennowySetUp();
+    return EndSetUp();  // no prompt above the answer line
 }
 
 // The repeat guard keeps a apart from the previous problem's first number; a pass it rejects is

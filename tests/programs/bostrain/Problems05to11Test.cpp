@@ -27,6 +27,22 @@ std::vector<float> Then(std::vector<float> first, const std::vector<float>& seco
     return first;
 }
 
+// Problem n set up on the random numbers us from FMAESU 0: it takes exactly as many as it
+// should, draws the frame and instruction of its kind, and its guard keeps `guarded`.
+class Problems05to11Fixture : public BostrainFixture {
+protected:
+    void SetUpInItsFrame(int problem, const std::vector<float>& us, float guarded) {
+        SetUpOn(problem, us);
+        EXPECT_EQ(us.size(), kDrawsPerSetUp.at(problem));
+        const bool reciprocal = problem <= 7;
+        EXPECT_EQ(b.WX2, reciprocal ? 432 : 304);
+        EXPECT_EQ(b.WY2, reciprocal ? 144 : 99);
+        EXPECT_EQ(b.FMAESU, guarded);
+        EXPECT_EQ(RowAt(calls, 72, 15),
+                  reciprocal ? (Row{64, "次の数の逆数を求めなさい。", 272}) : (Row{64, "次の計算をしなさい。", 224}));
+    }
+};
+
 struct ReciprocalCase {
     int problem;
     std::vector<float> us;
@@ -63,18 +79,13 @@ const std::vector<ReciprocalCase> kReciprocalCases = {
      {32, "③　－１９×（－[１/１９]）＝１", 240}, {256, "だから　－１９　の逆数は、", 464}, {464, "－[１/１９]", 512}},
 };
 
-class BostrainReciprocalsTest : public BostrainFixture {};
+class BostrainReciprocalsTest : public Problems05to11Fixture {};
 
 TEST_F(BostrainReciprocalsTest, ProblemsShowCheckAndExplainTheirReciprocals) {
     for (const ReciprocalCase& c : kReciprocalCases) {
         SCOPED_TRACE(std::string("problem ") + std::to_string(c.problem) + " " + c.exercise.text);
         b.XI1 = b.YI1 = -1;
-        SetUpOn(c.problem, c.us);
-        EXPECT_EQ(c.us.size(), kDrawsPerSetUp.at(c.problem));
-        EXPECT_EQ(b.WX2, 432);
-        EXPECT_EQ(b.WY2, 144);
-        EXPECT_EQ(b.FMAESU, c.guarded);
-        EXPECT_EQ(RowAt(calls, 72, 15), (Row{64, "次の数の逆数を求めなさい。", 272}));
+        SetUpInItsFrame(c.problem, c.us, c.guarded);
         EXPECT_EQ(RowAt(calls, 108, 15), c.exercise);
         EXPECT_EQ(b.XI1, -1) << "the set-up keeps no anchor";
 
@@ -180,7 +191,7 @@ const std::vector<QuotientCase> kQuotientCases = {
      {80, "＝[－１２６/７]＝－１８", 224}},
 };
 
-class BostrainQuotientsTest : public BostrainFixture {
+class BostrainQuotientsTest : public Problems05to11Fixture {
 protected:
     // Problems 8 and 10 keep their anchor in XI1 with YI2, problems 9 and 11 in XI2 with YI2.
     float AnchorX(int problem) const { return problem == 8 || problem == 10 ? b.XI1 : b.XI2; }
@@ -189,12 +200,7 @@ protected:
 TEST_F(BostrainQuotientsTest, ProblemsShowCheckAndExplainTheirQuotients) {
     for (const QuotientCase& c : kQuotientCases) {
         SCOPED_TRACE(std::string("problem ") + std::to_string(c.problem) + " " + c.exercise.text);
-        SetUpOn(c.problem, c.us);
-        EXPECT_EQ(c.us.size(), kDrawsPerSetUp.at(c.problem));
-        EXPECT_EQ(b.WX2, 304);
-        EXPECT_EQ(b.WY2, 99);
-        EXPECT_EQ(b.FMAESU, c.guarded);
-        EXPECT_EQ(RowAt(calls, 72, 15), (Row{64, "次の計算をしなさい。", 224}));
+        SetUpInItsFrame(c.problem, c.us, c.guarded);
         EXPECT_EQ(RowAt(calls, 234, 15), c.exercise);
         EXPECT_EQ(AnchorX(c.problem), c.exercise.end);
         EXPECT_EQ(b.YI2, 234);

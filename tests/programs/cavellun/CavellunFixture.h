@@ -107,6 +107,15 @@ inline std::vector<RowAt> SubtractionRulesAnd(const std::vector<RowAt>& more) {
     return rows;
 }
 
+// The pen after the row y of a colour: one cell after its rightmost glyph or fraction bar.
+inline float RowEnd(const std::vector<platform::DrawCall>& calls, float y, int colour) {
+    float end = -1;
+    for (const platform::DrawCall& c : calls)
+        if (c.kind == platform::DrawCall::Symbol && c.colour == colour && !c.text.empty() && std::fabs(c.y1 - y) < 0.01f)
+            end = std::max(end, c.x1 + 16);
+    return end;
+}
+
 inline int GlyphsDrawn(const std::vector<platform::DrawCall>& calls) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const platform::DrawCall& c) {
         return c.kind == platform::DrawCall::Symbol && !c.text.empty();

@@ -143,7 +143,7 @@ TEST_F(CavellunLikeDenominatorsTest, ProblemsShowCheckAndExplainTheirSet) {
             EXPECT_EQ(pen.x, lc.anchor);
             EXPECT_EQ(pen.y, 234);
         } else {
-            EXPECT_EQ(c.X, lc.anchor);
+            EXPECT_EQ(RowEnd(calls, 234, 15), lc.anchor);
         }
         const std::string label = " " + ToUtf8(c.CircledNumber(lc.problem == 7 ? 1 : lc.problem)) + " ";
         ExpectShown({lc.exercise, label.c_str(), lc.skai, lc.tkai1, lc.right, lc.wrong, lc.stages});

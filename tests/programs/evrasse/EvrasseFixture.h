@@ -186,6 +186,14 @@ protected:
         EXPECT_EQ(e.TKAI1_s, tkai1);
         EXPECT_EQ(e.TKAI2_s, tkai2);
     }
+    // A glyph drawn at exactly this place and colour.
+    bool DrewSymbol(const std::string& utf8, float x, float y, int colour) const {
+        for (const platform::DrawCall& c : calls)
+            if (c.kind == platform::DrawCall::Symbol && c.x1 == x && c.y1 == y && c.colour == colour &&
+                platform::ToUtf8(c.text) == utf8)
+                return true;
+        return false;
+    }
     // The verdict on a one-field answer typed as it stands.
     bool Accepts(const std::string& typed) {
         e.AINP_s = typed;

@@ -1,6 +1,7 @@
 // Evrasse through the shell, headless: a practice run from problem 1 to problem 7 with the
-// problems reached through the after-problem menu, the result marks where the answers end, and
-// the positions that hold no problem.
+// problems reached through the after-problem menu, the result marks where the answers end, the
+// positions that hold no problem; view mode through all seventeen problems and a practice run
+// answered right to the last problem's menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +94,39 @@ TEST_F(EvrasseOneRoadTest, PositionsAfterTheSeventeenthAreEmptySlots) {
         EXPECT_EQ(e.CCC1, 7);
         EXPECT_TRUE(calls.empty());
     }
+}
+
+std::vector<float> OneToSeventeen() {
+    std::vector<float> all;
+    for (int n = 1; n <= 17; ++n) all.push_back(static_cast<float>(n));
+    return all;
+}
+
+TEST_F(EvrasseOneRoadTest, ViewModeShowsAllSeventeenProblems) {
+    std::string keys = "2";
+    for (int problem = 1; problem <= 17; ++problem) keys += "{Enter}";
+    host.SetScript(keys);
+    EXPECT_EQ(e.Run(), Drill::RunEnd::KeysExhausted);
+    EXPECT_EQ(e.place.where, Drill::Place::MainMenu);
+    EXPECT_EQ(problems, OneToSeventeen());
+    EXPECT_TRUE(verdicts.empty());
+}
+
+TEST_F(EvrasseOneRoadTest, PracticeRunAnsweredRightEndsAtTheLastProblemsMenu) {
+    e.onAnswerDriver = [this] {
+        problems.push_back(e.IM);
+        // Each field's text where there are two, else the accepted answer; then on to the next.
+        const std::string answer = e.KOTAE_SU == 2 ? e.TKAI_s[1][1] + "{Enter}" + e.TKAI_s[2][1] + "{Enter}" : e.SKAI_s + "{Enter}";
+        host.SetScript(answer + (e.IM < 17 ? "2" : ""));
+    };
+    host.SetScript("11{Enter}");
+    EXPECT_EQ(e.Run(), Drill::RunEnd::KeysExhausted);
+    EXPECT_EQ(e.place.where, Drill::Place::LastProblemMenu);
+    EXPECT_EQ(problems, OneToSeventeen());
+    EXPECT_EQ(verdicts, std::vector<float>(17, 2));
+    for (int im = 1; im <= 17; ++im)
+        EXPECT_TRUE(DrewSymbol("○", 8 * (e.JALX + 2 * (im - 1)), e.YJ1 + 18, 11)) << "progress cell " << im;
+    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 594, 15));
 }
 
 }  // namespace

@@ -413,10 +413,11 @@ protected:
     // The number and key step alone, drawing nothing, then the whole showing and its stages: the
     // exercise shown and its copy are the operands drawn; its value, worked out from the text in
     // the order of operations, is the answer key and the value of every worked row; the result
-    // row is the key. Returns the value of the exercise shown.
+    // row is the key. Counts the draw, keeps its answer and returns it.
     int64_t ExpectExact(int problem, void (Evrasse::*numbersAndKey)(), std::string (Evrasse::*exercise)(),
                         int rows, const Case& c) {
         SCOPED_TRACE(c.exercise);
+        ++draws;
         e.FMAESU = 0;
         Inject(c.us);
         calls.clear();
@@ -470,33 +471,35 @@ protected:
             EXPECT_TRUE(rowValue && rowValue->num == value->num && rowValue->den == 1) << typed;
         }
         EXPECT_EQ(Typed(RowAt(calls, 252 + 36 * (rows - 1), 13).text), "=" + text);
+        values.insert(value->num);
         return value->num;
     }
     static std::string Text(int64_t v) { return std::to_string(v); }
+    // The draws tried, and how many distinct answers they gave from the lowest to the highest.
+    void ExpectAnswers(int expectedDraws, size_t count, int64_t lowest, int64_t highest) const {
+        EXPECT_EQ(draws, expectedDraws);
+        ASSERT_EQ(values.size(), count);
+        EXPECT_EQ(*values.begin(), lowest);
+        EXPECT_EQ(*values.rbegin(), highest);
+    }
+    std::set<int64_t> values;  // the answers of the draws tried
+    int draws = 0;
 };
 
 TEST_F(EvrasseOrderExactnessTest, ProblemEightEveryDraw) {
-    std::set<int64_t> values;
-    int draws = 0;
     for (int64_t a = 2; a <= 10; ++a)
         for (int64_t q = 2; q <= 7; ++q)
             for (int64_t c = 2; c <= 3; ++c) {
                 const int64_t b = -q * c;
                 ASSERT_EQ(b % c, 0);
                 const Case k{UEight(-2, a, q, c), "② " + Text(a) + "-(" + Text(b) + ")/" + Text(c), a - b / c};
-                values.insert(ExpectExact(8, &Evrasse::EvrasseProblem08NumbersAndKey,
-                                          &Evrasse::EvrasseProblem08Exercise, 3, k));
-                ++draws;
+                ExpectExact(8, &Evrasse::EvrasseProblem08NumbersAndKey, &Evrasse::EvrasseProblem08Exercise, 3, k);
             }
-    EXPECT_EQ(draws, 108);
-    EXPECT_EQ(values.size(), 14u);  // every answer from 4 to 17
-    EXPECT_EQ(*values.begin(), 4);
-    EXPECT_EQ(*values.rbegin(), 17);
+    ExpectAnswers(108, 14, 4, 17);  // every answer from 4 to 17
 }
 
 TEST_F(EvrasseOrderExactnessTest, ProblemNineEveryDraw) {
-    std::set<int64_t> values;
-    int draws = 0, zeros = 0, positives = 0;
+    int zeros = 0, positives = 0;
     for (int64_t a = -2; a >= -8; --a)
         for (int64_t b = 2; b <= 7; ++b)
             for (int64_t q = 2; q <= 7; ++q)
@@ -506,23 +509,16 @@ TEST_F(EvrasseOrderExactnessTest, ProblemNineEveryDraw) {
                                  "① " + Text(a) + "*" + Text(b) + "-(" + Text(c) + ")/" + Text(d), a * b - c / d};
                     const int64_t value = ExpectExact(9, &Evrasse::EvrasseProblem09NumbersAndKey,
                                                       &Evrasse::EvrasseProblem09Exercise, 3, k);
-                    values.insert(value);
                     zeros += value == 0;
                     positives += value > 0;
-                    ++draws;
                 }
-    EXPECT_EQ(draws, 504);
+    ExpectAnswers(504, 57, -54, 3);  // -54 to 3 but -48
+    EXPECT_EQ(values.count(-48), 0u);
     EXPECT_EQ(zeros, 6);
     EXPECT_EQ(positives, 10);
-    EXPECT_EQ(values.size(), 57u);  // -54 to 3 but -48
-    EXPECT_EQ(values.count(-48), 0u);
-    EXPECT_EQ(*values.begin(), -54);
-    EXPECT_EQ(*values.rbegin(), 3);
 }
 
 TEST_F(EvrasseOrderExactnessTest, ProblemTenEveryDraw) {
-    std::set<int64_t> values;
-    int draws = 0;
     for (int64_t q = 2; q <= 8; ++q)
         for (int64_t b = -2; b >= -7; --b)
             for (int64_t c = 2; c <= 7; ++c)
@@ -530,19 +526,12 @@ TEST_F(EvrasseOrderExactnessTest, ProblemTenEveryDraw) {
                     const int64_t a = q * b;
                     const Case k{UTen(-2, q, b, c, d),
                                  "② " + Text(a) + "/(" + Text(b) + ")-" + Text(c) + "*(" + Text(d) + ")", a / b - c * d};
-                    values.insert(ExpectExact(10, &Evrasse::EvrasseProblem10NumbersAndKey,
-                                              &Evrasse::EvrasseProblem10Exercise, 2, k));
-                    ++draws;
+                    ExpectExact(10, &Evrasse::EvrasseProblem10NumbersAndKey, &Evrasse::EvrasseProblem10Exercise, 2, k);
                 }
-    EXPECT_EQ(draws, 504);
-    EXPECT_EQ(values.size(), 24u);  // every answer from 6 to 29
-    EXPECT_EQ(*values.begin(), 6);
-    EXPECT_EQ(*values.rbegin(), 29);
+    ExpectAnswers(504, 24, 6, 29);  // every answer from 6 to 29
 }
 
 TEST_F(EvrasseOrderExactnessTest, ProblemElevenEveryDraw) {
-    std::set<int64_t> values;
-    int draws = 0;
     for (int64_t a = -2; a >= -8; --a)
         for (int64_t b = 2; b <= 4; ++b)
             for (int64_t q = 2; q <= 7; ++q)
@@ -551,33 +540,21 @@ TEST_F(EvrasseOrderExactnessTest, ProblemElevenEveryDraw) {
                     const Case k{UEleven(a, b, q, d),
                                  "① " + Text(a) + "*" + Text(b) + "+" + Text(c) + "/(-" + Text(d) + "^2)",
                                  a * b + c / -(d * d)};
-                    values.insert(ExpectExact(11, &Evrasse::EvrasseProblem11NumbersAndKey,
-                                              &Evrasse::EvrasseProblem11Exercise, 3, k));
-                    ++draws;
+                    ExpectExact(11, &Evrasse::EvrasseProblem11NumbersAndKey, &Evrasse::EvrasseProblem11Exercise, 3, k);
                 }
-    EXPECT_EQ(draws, 252);
-    EXPECT_EQ(values.size(), 34u);  // every answer from -39 to -6
-    EXPECT_EQ(*values.begin(), -39);
-    EXPECT_EQ(*values.rbegin(), -6);
+    ExpectAnswers(252, 34, -39, -6);  // every answer from -39 to -6
 }
 
 TEST_F(EvrasseOrderExactnessTest, ProblemTwelveEveryDraw) {
-    std::set<int64_t> values;
-    int draws = 0;
     for (int64_t a = -2; a >= -5; --a)
         for (int64_t q = 2; q <= 7; ++q)
             for (int64_t c = -2; c >= -3; --c) {
                 const int64_t b = q * c * c * c;
                 const Case k{UTwelve(-2, a, q, c),
                              "② (" + Text(a) + ")^3-(" + Text(b) + ")/(" + Text(c) + ")^3", a * a * a - b / (c * c * c)};
-                values.insert(ExpectExact(12, &Evrasse::EvrasseProblem12NumbersAndKey,
-                                          &Evrasse::EvrasseProblem12Exercise, 4, k));
-                ++draws;
+                ExpectExact(12, &Evrasse::EvrasseProblem12NumbersAndKey, &Evrasse::EvrasseProblem12Exercise, 4, k);
             }
-    EXPECT_EQ(draws, 48);
-    EXPECT_EQ(values.size(), 24u);  // six answers below each cube
-    EXPECT_EQ(*values.begin(), -132);
-    EXPECT_EQ(*values.rbegin(), -10);
+    ExpectAnswers(48, 24, -132, -10);  // six answers below each cube
 }
 
 }  // namespace

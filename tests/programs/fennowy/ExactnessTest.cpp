@@ -112,6 +112,10 @@ TEST_F(FennowyExactnessTest, EverySignProblemGivesTheExactSignedResult) {
                     SCOPED_TRACE(firstText + (e.quotient ? " / " : " * ") + secondText);
 
                     ASSERT_EQ(f.FMAESU, a);
+                    // The signs stay in the drill state's P1 and P2, where every routine reads them.
+                    const Drill& state = f;
+                    ASSERT_EQ(state.P1, sign1);
+                    ASSERT_EQ(state.P2, sign2);
                     ASSERT_FLOAT_EQ(f.T[1], std::strtof(firstText.c_str(), nullptr));
                     ASSERT_FLOAT_EQ(f.T[2], std::strtof(secondText.c_str(), nullptr));
                     ASSERT_FLOAT_EQ(f.T[3], std::strtof(text.c_str(), nullptr));

@@ -1,0 +1,68 @@
+// The frame Bostrain's chains of divisions and products share (problems 16 to 19): each division
+// turned into a product with the reciprocal, the sign counted, one fraction, cancelled, the
+// result. A problem brings its draws, the fraction to reduce and four texts.
+#include "programs/bostrain/Bostrain.h"
+
+using namespace platform;
+
+// set, product sign, anchor pair, column rule, result row, anchor moved after the cancelled row
+using Frame = Bostrain::ReciprocalProductFrame;
+const Frame Bostrain::kProblem16Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 'A', 1, true};
+const Frame Bostrain::kProblem17Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 'B', 2, true};
+const Frame Bostrain::kProblem18Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 'A', 1, true};
+const Frame Bostrain::kProblem19Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 'B', 2, false};
+
+namespace {
+
+int Column(const Frame& frame) { return frame.set == 1 ? 31 : 33; }
+
+}  // namespace
+
+// The pool in ascending order; the first number from 2, 3, 5 under the repeat guard, the second
+// from the two of them left, then three of the rest below 19, each drawn taken out.
+void Bostrain::DrawFivePrimes(int first) {
+    do {
+        FillPool({2, 3, 5, 7, 11, 13, 17, 19});
+        T[first] = DrawFromPrimePool(3, 1);
+        TakeOutOfPrimePool(7);
+    } while (T[first] == FMAESU);
+    FMAESU = T[first];
+    T[first + 1] = DrawFromPrimePool(2, 1);
+    TakeOutOfPrimePool(6);
+    T[first + 2] = DrawFromPrimePool(5, 1);
+    TakeOutOfPrimePool(5);
+    T[first + 3] = DrawFromPrimePool(4, 1);
+    TakeOutOfPrimePool(5);
+    T[first + 4] = DrawFromPrimePool(3, 1);
+}
+
+void Bostrain::ShowReciprocalProduct(const ReciprocalProductFrame& frame, const std::string& body) {
+    X_a[31] = 64;
+    X_a[32] = X_a[31] + 320;
+    X_a[33] = frame.columnRule == 'A' ? X_a[32] + 320 : X_a[31];
+    X_a[34] = frame.columnRule == 'A' ? X_a[33] + 320 : X_a[32];
+    Y_a[31] = 234;
+    for (int i = 32; i <= 35; ++i) Y_a[i] = Y_a[i - 1] + 72;
+    DrawProductExercise((frame.set == 1 ? J("① ") : J("② ")) + body, this->*frame.anchorX, this->*frame.anchorY);
+    FillQuotientAnswerKey(frame.set == 1 ? J(" ① ") : J(" ② "));
+}
+
+void Bostrain::ReciprocalProductStage1(const ReciprocalProductFrame& frame, const std::string& product) {
+    DrawDivisionRule();
+    DrawSignCountPanel();
+    DrawProductWithReciprocalRow(J("逆数をかけ、乗法になおす。"), product, F_sa[frame.productSign],
+                                 this->*frame.anchorX, this->*frame.anchorY);
+}
+
+void Bostrain::ReciprocalProductStage2(const ReciprocalProductFrame& frame, const std::string& overOneBar,
+                                       const std::string& cancelled) {
+    QuotientStage2(overOneBar, this->*frame.anchorX, this->*frame.anchorY);
+    DrawAt(15, X_a[Column(frame)] + 16, Y_a[34], cancelled);
+    if (!frame.anchorAfterCancelled) return;
+    this->*frame.anchorX = X;
+    this->*frame.anchorY = Y;
+}
+
+void Bostrain::ReciprocalProductStage3(const ReciprocalProductFrame& frame) {
+    DrawAt(13, X_a[Column(frame)] + 16, Y_a[35], "=" + RAB_sa[frame.resultRow]);
+}
