@@ -123,6 +123,14 @@ void SkipSessionBusSearch() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
 }
 
+// The programs take no composed text, yet Xlib's input method reads the system's whole
+// key-composition table (half a megabyte) at every start; an empty table spares that. A table the
+// user names is kept.
+void SkipComposeTable() {
+    if (Environment("XCOMPOSEFILE")) return;
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 long long RealtimeNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -157,6 +165,7 @@ SdlHost::SdlHost() {
     InstallXErrorHandler();
     const std::string display = ChooseDisplay();
     SkipSessionBusSearch();
+    SkipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a window on the display " + display + " (SDL: " + SDL_GetError() + ")");
     // On X11 draw into the window's own shared-memory framebuffer rather than through OpenGL: a GL
