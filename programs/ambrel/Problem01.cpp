@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem01SetUp() {
     WriteAmbrelOperandTexts();
     DrawAmbrelExercise(J("① ") + T_s[1] + "+" + T_s[2]);
     FillAmbrelAnswerKey(J(" ① "), 3);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem01Stage1() { DrawAmbrelSignRules(); }

@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem02SetUp() {
     WriteAmbrelOperandTexts();
     DrawAmbrelExercise(J("② ") + T_s[11] + "+" + T_s[12]);
     FillAmbrelAnswerKey(J(" ② "), 13);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem02Stage1() { DrawAmbrelSignRules(); }

@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem04SetUp() {
     WriteAmbrelOperandTexts();
     DrawAmbrelExercise(J("④ ") + T_s[31] + "+" + T_s[32]);
     FillAmbrelAnswerKey(J(" ④ "), 33);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem04Stage1() { DrawAmbrelSignRules(); }

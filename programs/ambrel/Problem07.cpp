@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem07SetUp() {
     WriteAmbrelOperandTexts();
     DrawAmbrelExercise(J("③ ") + T_s[21] + "+" + T_s[22]);
     FillAmbrelAnswerKey(J(" ③ "), 23);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem07Stage1() { DrawAmbrelSignRules(); }

@@ -11,8 +11,7 @@ Drill::Place Ambrel::AmbrelProblem08SetUp() {
     WriteAmbrelOperandTexts();
     DrawAmbrelExercise(J("④ ") + T_s[31] + "+" + T_s[32]);
     FillAmbrelAnswerKey(J(" ④ "), 33);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem08Stage1() { DrawAmbrelSignRules(); }

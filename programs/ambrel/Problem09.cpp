@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem09SetUp() {
     WriteAmbrelSubtractionTexts();
     DrawAmbrelSubtractionExercise(J("① (+") + T_s[4] + ")-(-" + T_s[5] + ")");
     FillAmbrelAnswerKey(J(" ① "), 3, AmbrelSumText::Signed);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem09Stage1() {

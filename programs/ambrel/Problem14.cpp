@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem14SetUp() {
     WriteAmbrelSubtractionTexts();
     DrawAmbrelSubtractionExercise(J("② (+") + T_s[14] + ")-(+" + T_s[15] + ")");
     FillAmbrelAnswerKey(J(" ② "), 13, AmbrelSumText::Signed);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem14Stage1() {

@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem15SetUp() {
     WriteAmbrelSubtractionTexts();
     DrawAmbrelSubtractionExercise(J("③ (-") + T_s[24] + ")-(-" + T_s[25] + ")");
     FillAmbrelAnswerKey(J(" ③ "), 23, AmbrelSumText::Signed);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem15Stage1() {

@@ -10,8 +10,7 @@ Drill::Place Ambrel::AmbrelProblem16SetUp() {
     WriteAmbrelSubtractionTexts();
     DrawAmbrelSubtractionExercise(J("④ (-") + T_s[34] + ")-(+" + T_s[35] + ")");
     FillAmbrelAnswerKey(J(" ④ "), 33, AmbrelSumText::Signed);
-    KAI = 0;
-    return Place::AnswerDriver;
+    return EndSetUp();
 }
 
 void Ambrel::AmbrelProblem16Stage1() {
