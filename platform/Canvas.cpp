@@ -401,15 +401,33 @@ int Canvas::At(int x, int y) const {
 
 void Canvas::Composite(std::vector<uint8_t>& out) const {
     out.resize(pixels_.size());
-    CompositeRows(out, 0, kCanvasHeight - 1);
+    CompositeRows(out.data(), 0, kCanvasHeight - 1);
 }
 
-void Canvas::CompositeRows(std::vector<uint8_t>& out, int first, int last) const {
-    first = std::max(first, 0);
-    last = std::min(last, kCanvasHeight - 1);
+std::pair<int, int> Canvas::CompositeChangedRows(std::vector<uint8_t>& frame, int first, int last) const {
+    // A text row's band at a time, so that each text cell is looked up once per band.
+    std::array<uint8_t, 16 * kCanvasWidth> band;
+    int changedFirst = kCanvasHeight, changedLast = -1;
+    for (int top = first; top <= last;) {
+        const int bottom = std::min(last, top / 16 * 16 + 15);
+        CompositeRows(band.data(), top, bottom);
+        for (int y = top; y <= bottom; ++y) {
+            const uint8_t* row = band.data() + (y - top) * kCanvasWidth;
+            uint8_t* old = frame.data() + y * kCanvasWidth;
+            if (std::equal(row, row + kCanvasWidth, old)) continue;
+            std::copy(row, row + kCanvasWidth, old);
+            changedFirst = std::min(changedFirst, y);
+            changedLast = y;
+        }
+        top = bottom + 1;
+    }
+    return {changedFirst, changedLast};
+}
+
+void Canvas::CompositeRows(uint8_t* out, int first, int last) const {
     if (first > last) return;
-    std::copy(pixels_.begin() + first * kCanvasWidth, pixels_.begin() + (last + 1) * kCanvasWidth,
-              out.begin() + first * kCanvasWidth);
+    std::copy(pixels_.begin() + first * kCanvasWidth, pixels_.begin() + (last + 1) * kCanvasWidth, out);
+    out -= first * kCanvasWidth;  // indexed by canvas row from here on
     for (int row = first / 16; row <= std::min(last / 16, kTextRows - 1); ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const Cell& cell = cells_[row * kTextColumns + column];

@@ -80,8 +80,13 @@ public:
     int At(int x, int y) const;
     // The composited frame, row by row.
     void Composite(std::vector<uint8_t>& out) const;
-    // The same for rows first to last only, into a frame of the canvas's size.
-    void CompositeRows(std::vector<uint8_t>& out, int first, int last) const;
+    // The same for rows first to last only (0 <= first, last < kCanvasHeight; none when first >
+    // last): row first at out[0], the rest after it.
+    void CompositeRows(uint8_t* out, int first, int last) const;
+    // Composites rows first to last over frame (a frame of the canvas's size, as last shown),
+    // writing only the rows that differ. Returns the first and last row written, first > last
+    // when none was.
+    std::pair<int, int> CompositeChangedRows(std::vector<uint8_t>& frame, int first, int last) const;
 
     // Set whenever anything drawn may have changed the picture; the host clears it on present.
     bool dirty = true;

@@ -1,6 +1,7 @@
 #include "platform/SdlHost.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -82,17 +84,57 @@ int IgnoreWakeUpToClosedWindow(Display* display, XErrorEvent* error) {
     return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
 }
 
+// A function of the libX11 that SDL uses, or null; looked up rather than linked, as SDL itself
+// does, so that a machine without X11 runs without it.
+template <typename Function>
+Function* XlibFunction(const char* name) {
+    static void* const x11 = SDL_LoadObject("libX11.so.6");
+    return x11 ? reinterpret_cast<Function*>(SDL_LoadFunction(x11, name)) : nullptr;
+}
+
 void InstallXErrorHandler() {
     static bool installed = false;
     if (installed) return;
-    // The libX11 that SDL uses; looked up rather than linked, as SDL itself does. Without it
-    // (no X11 on the machine) there is nothing to guard.
-    void* x11 = SDL_LoadObject("libX11.so.6");
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    auto set = x11 ? reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(x11, "XSetErrorHandler")) : nullptr;
-    if (!set) return;
+    auto* set = XlibFunction<XErrorHandler(XErrorHandler)>("XSetErrorHandler");
+    if (!set) return;  // no X11: nothing to guard
     previousXErrorHandler = set(IgnoreWakeUpToClosedWindow);
     installed = true;
+}
+
+// Gives an X11 window a black background and has the server clear it to that, without waiting
+// for it. Exposed and newly uncovered parts then show black at once rather than what was there
+// before, and a picture drawn over the cleared window need only send its rows that are not
+// black. False when the window is not an X11 one.
+bool ClearToBlack(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    auto* defaultScreen = XlibFunction<int(Display*)>("XDefaultScreen");
+    auto* blackPixel = XlibFunction<unsigned long(Display*, int)>("XBlackPixel");
+    auto* setBackground = XlibFunction<int(Display*, Window, unsigned long)>("XSetWindowBackground");
+    auto* clear = XlibFunction<int(Display*, Window)>("XClearWindow");
+    auto* flush = XlibFunction<int(Display*)>("XFlush");
+    if (!defaultScreen || !blackPixel || !setBackground || !clear || !flush) return false;
+    // The connection SDL draws on, so the clear comes before any picture.
+    Display* display = info.info.x11.display;
+    setBackground(display, info.info.x11.window, blackPixel(display, defaultScreen(display)));
+    clear(display, info.info.x11.window);
+    flush(display);
+    return true;
+}
+
+// The runs of rows first..last of frame that hold a colour other than black.
+std::vector<std::pair<int, int>> InkedRowRuns(const std::vector<uint8_t>& frame, int first, int last) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = first; y <= last; ++y) {
+        const uint8_t* row = frame.data() + size_t(y) * kCanvasWidth;
+        if (std::all_of(row, row + kCanvasWidth, [](uint8_t c) { return (c & 15) == 0; })) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
 }
 
 const char* Environment(const char* name) {
@@ -280,20 +322,18 @@ void SdlHost::Present(Canvas& canvas) {
     int first = repaintAll_ ? 0 : canvas.DirtyTop();
     int last = repaintAll_ ? kCanvasHeight - 1 : canvas.DirtyBottom();
     canvas.dirty = false;
-    frame_.resize(size_t(kCanvasWidth) * kCanvasHeight);
-    shown_.resize(frame_.size());
-    canvas.CompositeRows(frame_, first, last);
-    if (!repaintAll_) {
-        auto rowEqual = [&](int y) {
-            const size_t at = size_t(y) * kCanvasWidth;
-            return std::memcmp(frame_.data() + at, shown_.data() + at, kCanvasWidth) == 0;
-        };
-        while (first <= last && rowEqual(first)) ++first;
-        if (first > last) return;
-        while (rowEqual(last)) --last;
+    if (!cleared_) {
+        // The first picture: the server clears the window while the picture is being made.
+        cleared_ = true;
+        windowBlack_ = ClearToBlack(window_);
     }
-    std::copy(frame_.begin() + size_t(first) * kCanvasWidth, frame_.begin() + size_t(last + 1) * kCanvasWidth,
-              shown_.begin() + size_t(first) * kCanvasWidth);
+    shown_.resize(size_t(kCanvasWidth) * kCanvasHeight);
+    const auto [changedFirst, changedLast] = canvas.CompositeChangedRows(shown_, first, last);
+    if (!repaintAll_) {
+        if (changedFirst > changedLast) return;
+        first = changedFirst;
+        last = changedLast;
+    }
     Draw(first, last);
     if (exitAfterFirstPresent_) {
         std::fprintf(stderr, "first frame presented at %lld ns\n", RealtimeNanoseconds());
@@ -306,17 +346,30 @@ void SdlHost::Draw(int firstRow, int lastRow) {
     if (!surface || surface->format->BytesPerPixel != 4) return;
     const std::array<uint32_t, 16> colours = MapPalette(surface->format);
     const CanvasPlacement place = PlaceCanvas(surface->w, surface->h);
+    // The window shows black: only the rows with something on them need drawing and sending, which
+    // spares the first frame most of its pixels.
+    const bool inkOnly = repaintAll_ && windowBlack_ && place.wholeFactor;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     if (repaintAll_) {
-        SDL_FillRect(surface, nullptr, colours[0]);
         firstRow = 0;
         lastRow = kCanvasHeight - 1;
+        // Only the bars beside the picture need filling: the picture covers the rest.
+        const bool bars = place.width != surface->w || place.height != surface->h;
+        if (bars && !inkOnly) SDL_FillRect(surface, nullptr, colours[0]);
     }
     SDL_Rect changed{place.x, place.y, place.width, place.height};
+    std::vector<SDL_Rect> inked;
     if (place.wholeFactor) {
         // Whole factors keep every canvas pixel a crisp square.
         const int factor = place.width / kCanvasWidth;
-        ExpandRows(shown_, firstRow, lastRow, colours, surface->pixels, surface->pitch, place.x, place.y, factor);
+        if (inkOnly) {
+            for (const auto& [top, bottom] : InkedRowRuns(shown_, firstRow, lastRow)) {
+                ExpandRows(shown_, top, bottom, colours, surface->pixels, surface->pitch, place.x, place.y, factor);
+                inked.push_back({place.x, place.y + top * factor, place.width, (bottom - top + 1) * factor});
+            }
+        } else {
+            ExpandRows(shown_, firstRow, lastRow, colours, surface->pixels, surface->pitch, place.x, place.y, factor);
+        }
         changed.y = place.y + firstRow * factor;
         changed.h = (lastRow - firstRow + 1) * factor;
     } else {
@@ -332,11 +385,15 @@ void SdlHost::Draw(int firstRow, int lastRow) {
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (repaintAll_)
+    if (inkOnly) {
+        if (!inked.empty()) SDL_UpdateWindowSurfaceRects(window_, inked.data(), int(inked.size()));
+    } else if (repaintAll_) {
         SDL_UpdateWindowSurface(window_);
-    else
+    } else {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    }
     repaintAll_ = false;
+    windowBlack_ = false;
 }
 
 }  // namespace platform

@@ -318,8 +318,9 @@ TEST(Canvas, RecordsOneCallPerOperationAndMarksDirty) {
     EXPECT_EQ(calls[5].kind, DrawCall::Cls);
 }
 
-// The window host composites only the rows drawn on since its last present: every operation must
-// name all the rows it changed, and compositing those rows alone must give the whole new picture.
+// The window host composites only the rows drawn on since its last present over the picture it
+// showed: every operation must name all the rows it changed, compositing those rows alone must
+// give the whole new picture, and the rows written must be the ones that changed.
 TEST(Canvas, DirtyRowsHoldEveryChangeAndCompositeToTheWholePicture) {
     const struct {
         const char* what;
@@ -351,15 +352,22 @@ TEST(Canvas, DirtyRowsHoldEveryChangeAndCompositeToTheWholePicture) {
         c.draw(canvas);
         canvas.Composite(after);
         EXPECT_TRUE(canvas.dirty) << c.what;
+        int firstChanged = kCanvasHeight, lastChanged = -1;
         for (int y = 0; y < kCanvasHeight; ++y) {
             const bool changed = !std::equal(before.begin() + y * kCanvasWidth, before.begin() + (y + 1) * kCanvasWidth,
                                              after.begin() + y * kCanvasWidth);
             if (changed) {
                 EXPECT_TRUE(y >= canvas.DirtyTop() && y <= canvas.DirtyBottom())
                     << c.what << ": row " << y << " changed outside " << canvas.DirtyTop() << "-" << canvas.DirtyBottom();
+                firstChanged = std::min(firstChanged, y);
+                lastChanged = y;
             }
         }
-        canvas.CompositeRows(before, canvas.DirtyTop(), canvas.DirtyBottom());
+        std::vector<uint8_t> shown = before;
+        const auto written = canvas.CompositeChangedRows(shown, canvas.DirtyTop(), canvas.DirtyBottom());
+        EXPECT_TRUE(shown == after) << c.what;
+        EXPECT_EQ(written, std::make_pair(firstChanged, lastChanged)) << c.what;
+        canvas.CompositeRows(before.data() + canvas.DirtyTop() * kCanvasWidth, canvas.DirtyTop(), canvas.DirtyBottom());
         EXPECT_TRUE(before == after) << c.what;
     }
 

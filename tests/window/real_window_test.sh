@@ -23,6 +23,22 @@ fail_details() {
 start_xvfb "$screen"
 # shellcheck disable=SC2086  # four numbers
 [ -n "$workarea" ] && python3 "$here/x11.py" workarea $workarea
+python3 "$here/x11.py" wallpaper
+
+# Checks the window's picture against the probes; retried briefly, since a present can follow the
+# log line that the picture waits for.
+check_picture() {
+  local checked=""
+  for _ in $(seq 20); do
+    xwd -silent -id "$window" -out "$work/shot.xwd"
+    if python3 "$here/x11.py" check "$work/shot.xwd" "$work/log" "$scale" >"$work/check"; then
+      checked=yes
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$checked" ] || fail "$1 screenshot: $(cat "$work/check")"
+}
 
 "$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
 app=$!
@@ -36,6 +52,8 @@ done
 [ -n "$window" ] || fail "no key_echo window appeared"
 xdotool windowfocus --sync "$window"
 for _ in $(seq 200); do grep -q '^ready' "$work/log" 2>/dev/null && break; sleep 0.025; done
+# The first picture: black wherever nothing is drawn, though only the drawn rows are sent.
+check_picture "first"
 
 # Printable keys arrive as text input, the others as key codes; F1 and F3 type their bound texts.
 # Key repeat is off while typing, so that a slow moment cannot turn a tap into two keys.
@@ -60,17 +78,8 @@ sleep 0.2
 repeats=$(grep -c '^key 8$' "$work/log" || true)
 [ "$repeats" -ge 3 ] || fail "holding BackSpace gave $((repeats - 1)) codes, expected repeats"
 
-# The picture: retried briefly, since the last present follows the last logged key.
-checked=""
-for _ in $(seq 20); do
-  xwd -silent -id "$window" -out "$work/shot.xwd"
-  if python3 "$here/x11.py" check "$work/shot.xwd" "$work/log" "$scale" >"$work/check"; then
-    checked=yes
-    break
-  fi
-  sleep 0.05
-done
-[ -n "$checked" ] || fail "screenshot: $(cat "$work/check")"
+# The picture after the keys: the last present follows the last logged key.
+check_picture "last"
 
 python3 "$here/x11.py" close "$window"
 for _ in $(seq 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.025; done

@@ -7,6 +7,8 @@
                                 repeat a key that is only tapped)
   x11.py workarea X Y W H       set the desktop's work area (_NET_WORKAREA), as a desktop does
                                 that keeps room for a panel and title bars
+  x11.py wallpaper              paint the desktop grey, as a wallpaper would: a window that shows
+                                what lies under it no longer passes for black
   x11.py check SHOT.xwd LOG SCALE
                                 check the screenshot of key_echo's window against the probes in its
                                 log: the canvas centred with black bars around, at SCALE (a whole
@@ -83,6 +85,19 @@ def set_workarea(x, y, w, h):
     values = (ctypes.c_long * 4)(x, y, w, h)  # format 32 items are longs in Xlib
     x11.XChangeProperty(display, x11.XDefaultRootWindow(display), x11.XInternAtom(display, b"_NET_WORKAREA", 0),
                         cardinal, 32, 0, values, 4)  # PropModeReplace
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def paint_wallpaper():
+    x11, display = open_display()
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSetWindowBackground.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XClearWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    root = x11.XDefaultRootWindow(display)
+    x11.XSetWindowBackground(display, root, 0x808080)  # a 24-bit TrueColor screen
+    x11.XClearWindow(display, root)
     x11.XFlush(display)
     x11.XCloseDisplay(display)
 
@@ -188,6 +203,8 @@ def main():
         close_window(int(sys.argv[2], 0))
     elif len(sys.argv) == 3 and sys.argv[1] == "autorepeat" and sys.argv[2] in ("on", "off"):
         set_autorepeat(sys.argv[2] == "on")
+    elif len(sys.argv) == 2 and sys.argv[1] == "wallpaper":
+        paint_wallpaper()
     elif len(sys.argv) == 6 and sys.argv[1] == "workarea":
         set_workarea(*map(int, sys.argv[2:]))
     elif len(sys.argv) == 5 and sys.argv[1] == "check":
