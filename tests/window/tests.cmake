@@ -4,6 +4,7 @@ set(WINDOW_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(key_echo ${WINDOW_TEST_DIR}/key_echo.cpp)
 target_link_libraries(key_echo PRIVATE platform_sdl)
+target_link_options(key_echo PRIVATE ${WINDOW_PROGRAM_LINK_OPTIONS})  # started as the programs are
 
 add_executable(window_tests ${WINDOW_TEST_DIR}/SdlHostTest.cpp)
 target_link_libraries(window_tests PRIVATE platform_sdl GTest::gtest GTest::gtest_main)
