@@ -5,6 +5,7 @@
 # just before key_echo is started to its first present (DRILLS_EXIT_AFTER_FIRST_PRESENT).
 #
 # Usage: bench/startup_fresh.sh RUNS SCREEN_SIZE BUILD_DIR...   (e.g. 7 1920x1080 build ../main/build)
+# With PROGRAM set (e.g. PROGRAM=dorvik) that program is timed to its main menu instead of key_echo.
 set -euo pipefail
 runs=${1:-7}
 screen=${2:-1920x1080}
@@ -22,8 +23,8 @@ for _ in $(seq "$runs"); do
     xvfb=$!
     for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.025; done
     start=$(date +%s%N)
-    DISPLAY=":$(head -1 "$tmp/display")" DRILLS_EXIT_AFTER_FIRST_PRESENT=1 \
-      "${builds[$b]}/tests/key_echo" /dev/null </dev/null 2>"$tmp/err" || true
+    if [ -n "${PROGRAM:-}" ]; then command=("${builds[$b]}/$PROGRAM"); else command=("${builds[$b]}/tests/key_echo" /dev/null); fi
+    DISPLAY=":$(head -1 "$tmp/display")" DRILLS_EXIT_AFTER_FIRST_PRESENT=1 "${command[@]}" </dev/null 2>"$tmp/err" || true
     shown=$(sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p' "$tmp/err")
     [ -n "$shown" ] && echo $(((shown - start) / 1000)) >>"$tmp/times.$b"
     kill "$xvfb"
