@@ -427,7 +427,6 @@ std::pair<int, int> Canvas::CompositeChangedRows(std::vector<uint8_t>& frame, in
 void Canvas::CompositeRows(uint8_t* out, int first, int last) const {
     if (first > last) return;
     std::copy(pixels_.begin() + first * kCanvasWidth, pixels_.begin() + (last + 1) * kCanvasWidth, out);
-    out -= first * kCanvasWidth;  // indexed by canvas row from here on
     for (int row = first / 16; row <= std::min(last / 16, kTextRows - 1); ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const Cell& cell = cells_[row * kTextColumns + column];
@@ -436,7 +435,7 @@ void Canvas::CompositeRows(uint8_t* out, int first, int last) const {
             for (int y = std::max(first, row * 16); y <= std::min(last, row * 16 + 15); ++y) {
                 const uint16_t bits = glyph.rows[y - row * 16];
                 for (int gx = 0; bits != 0 && gx < glyph.width && column * 8 + gx < kCanvasWidth; ++gx)
-                    if (bits & (0x8000 >> gx)) out[y * kCanvasWidth + column * 8 + gx] = cell.colour;
+                    if (bits & (0x8000 >> gx)) out[(y - first) * kCanvasWidth + column * 8 + gx] = cell.colour;
             }
         }
     }

@@ -104,8 +104,10 @@ void InstallXErrorHandler() {
 // Gives an X11 window a black background and has the server clear it to that, without waiting
 // for it. Exposed and newly uncovered parts then show black at once rather than what was there
 // before, and a picture drawn over the cleared window need only send its rows that are not
-// black. False when the window is not an X11 one.
+// black. False when the window is not an X11 one, or when SDL shows the window's surface through a
+// renderer of its own (SDL_FRAMEBUFFER_ACCELERATION=1), which covers the whole window anyway.
 bool ClearToBlack(SDL_Window* window) {
+    if (SDL_GetRenderer(window)) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;

@@ -40,7 +40,10 @@ check_picture() {
   [ -n "$checked" ] || fail "$1 screenshot: $(cat "$work/check")"
 }
 
-"$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
+# Memory the program gets from malloc is filled with a byte of its own, so a picture that leans on
+# fresh memory being black shows it.
+MALLOC_PERTURB_=85 GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432 \
+  "$key_echo" "$work/log" </dev/null 2>"$work/stderr" &
 app=$!
 window=""
 for _ in $(seq 400); do
@@ -80,6 +83,12 @@ repeats=$(grep -c '^key 8$' "$work/log" || true)
 
 # The picture after the keys: the last present follows the last logged key.
 check_picture "last"
+
+# The whole screen, as a window manager maximises the window: the picture placed anew, the rest
+# black.
+xdotool windowmove --sync "$window" 0 0
+xdotool windowsize --sync "$window" "${screen%x*}" "${screen#*x}"
+check_picture "resized"
 
 python3 "$here/x11.py" close "$window"
 for _ in $(seq 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.025; done

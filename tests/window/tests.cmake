@@ -17,6 +17,15 @@ add_test(NAME real_window COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGE
 add_test(NAME real_window_laptop_screen
          COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1366x768 1 "0 62 1366 706")
 add_test(NAME real_window_small_screen COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1024x600 shrunk)
+# The picture sent without shared memory (a remote display), from memory SDL allocates; and drawn
+# through SDL's own renderer, as SDL_FRAMEBUFFER_ACCELERATION=1 asks, which shows the whole surface.
+add_test(NAME real_window_without_shared_memory
+         COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 2600x1500 2)
+set_tests_properties(real_window_without_shared_memory PROPERTIES ENVIRONMENT "XVFB_OPTIONS=-extension MIT-SHM")
+add_test(NAME real_window_through_a_renderer COMMAND ${WINDOW_TEST_DIR}/real_window_test.sh $<TARGET_FILE:key_echo> 1366x768 1)
+# (The GL driver under SDL's renderer leaves allocations behind when SDL unloads it: not ours.)
+set_tests_properties(real_window_through_a_renderer PROPERTIES
+  ENVIRONMENT "SDL_FRAMEBUFFER_ACCELERATION=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 # A sanitizer build on a machine busy with the soaks takes a minute; the timeout only guards a hang.
-set_tests_properties(real_window real_window_laptop_screen real_window_small_screen PROPERTIES
-  TIMEOUT 180 SKIP_RETURN_CODE 77)
+set_tests_properties(real_window real_window_laptop_screen real_window_small_screen real_window_without_shared_memory
+                     real_window_through_a_renderer PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)

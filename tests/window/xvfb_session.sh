@@ -29,9 +29,10 @@ fail() {
 }
 
 # Xvfb picks a free display itself and names it on fd 3 once it accepts clients, so parallel
-# tests never collide.
+# tests never collide. XVFB_OPTIONS adds options (such as "-extension MIT-SHM").
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  # shellcheck disable=SC2086  # several words
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset ${XVFB_OPTIONS:-} 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.025; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
