@@ -50,7 +50,7 @@ private:
     std::vector<uint8_t> shown_;    // the frame on screen
     std::vector<uint32_t> shrunk_;  // the frame at canvas size, when the window is too small for it
     bool repaintAll_ = true;        // nothing shown yet, or the window was exposed or resized
-    bool cleared_ = false;          // the window was given its black background
+    bool cleared_ = false;          // the black background was asked for (at the first present)
     bool windowBlack_ = false;      // the window shows its black background alone
     bool exitAfterFirstPresent_ = false;
 };
