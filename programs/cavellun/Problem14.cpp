@@ -18,7 +18,6 @@ void Cavellun::CavellunProblem14Stage1() { UnlikeSubtractionStage1(2); }
 void Cavellun::CavellunProblem14Stage2() {
     DrawCommonDenominatorStep(2);
     DrawUnlikeWorkedRow(2);
-    StoreAnchor(1);
 }
 
 void Cavellun::CavellunProblem14Stage3() { DrawReductionLine(2); }
