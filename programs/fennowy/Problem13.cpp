@@ -27,7 +27,7 @@ void Fennowy::MakeWholeQuotientDivision() {
         } while (T[2] == FMAESU);
         FMAESU = T[2];
         T[22] = T[21] * T[2];
-    } while (MOD(T[22], 100) == 0 || MOD(T[22], 10) == 0);
+    } while (MOD(T[22], 10) == 0);
     T[12] = 1;
     T[13] = 0;
     T[14] = T[12] + T[13];
