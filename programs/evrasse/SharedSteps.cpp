@@ -20,12 +20,8 @@ void Evrasse::BracketNegativeTexts(int first, int last) {
 
 // A zero keeps its bare text.
 void Evrasse::DecorateSignedTexts(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (T[i] > 0)
-            T_s[i] = "+" + T_s[i];
-        else if (T[i] < 0)
-            T_s[i] = "(" + T_s[i] + ")";
-    }
+    PlusSignTexts(first, last, false);
+    BracketNegativeTexts(first, last);
 }
 
 // The texts a problem shows bare, or types as an answer, lose their "+" (and brackets) again.
