@@ -68,7 +68,7 @@ public:
     void DrawWorkingRow(float origin, int row, const std::string& terms);
     void DrawResultRow(float origin, int row, const std::string& terms);
 
-    // ---- Brackets, the distributive law, the closure table (SharedSteps.cpp) -----------------
+    // ---- Brackets and the distributive law (SharedSteps.cpp) --------------------------------
     // A = the coin, 2 for a minus sign; the size INT(RND * n + m) drawn first.
     float DrawWithSign(float n, float m);
     // T(1) from 5 to 15 with a random sign, size and sign drawn again while it equals FMAESU,
@@ -82,10 +82,6 @@ public:
     // colour 13, then EndSetUp.
     Place EndDistributiveSetUp(const std::string& exercise);
     void DrawDistributiveLaw();            // heading and both forms, placed from XI, YI
-    // The table of the four operations in the three number sets, from T$(10 r + c): headings
-    // only, or every cell with its answer.
-    void StoreClosureTable();
-    void DrawClosureTable(bool answers);
 
     // ---- Two-field powers, problems 1 to 4 (PowerPairs.cpp) ---------------------------------
     void PowerPairNumbersAndKey(const EvrassePowerPair& pair);  // a, the two values, texts, key
@@ -184,6 +180,10 @@ public:
     void EvrasseProblem16Stage1();
     void EvrasseProblem16Stage2();
     void EvrasseProblem16Stage3();
+    // The table of the four operations in the three number sets, from T$(10 r + c): headings
+    // only, or every cell with its answer.
+    void StoreClosureTable();
+    void DrawClosureTable(bool answers);
     Place EvrasseProblem17SetUp();    // which operations always work in which numbers
     void EvrasseProblem17Stage1();
     void EvrasseProblem17Stage2();

@@ -5,6 +5,39 @@
 
 using namespace platform;
 
+// Row r, column c at T$(10 r + c); the corner (row 0, column 1) stays empty. Stored after
+// NumbersToStrings, which rewrites T$().
+void Evrasse::StoreClosureTable() {
+    static const char* const kCells[4][5] = {
+        {"", "加法", "減法", "乗法", "除法"},
+        {"自然数", "○", "△", "○", "△"},
+        {"整数", "○", "○", "○", "△"},
+        {"数全体", "○", "○", "○", "○"},
+    };
+    for (int r = 0; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c) T_s[10 * r + c] = J(kCells[r][c - 1]);
+}
+
+// Each box starts where the one before ended; the first column is wider for the set names.
+void Evrasse::DrawClosureTable(bool answers) {
+    XI1 = 160;
+    YI1 = 270;
+    for (int r = 0; r <= 3; ++r) {
+        X = XI1 + 16;
+        for (II = 1; II <= 5; II = II + 1) {
+            const int c = static_cast<int>(II);
+            Y = YI1 + 27 * static_cast<float>(r);
+            HABA = MOD(II, 5) == 1 ? 64 : 48;
+            A_s = answers || r == 0 || c == 1 ? T_s[10 * r + c] : "";
+            CCC1 = 13;
+            CCC2 = 15;
+            CCC3 = 6;
+            TATE = 27;
+            DrawFormulaInBox();
+        }
+    }
+}
+
 // Only "1" is accepted: the pen's position, which the road into the set-up decides, and "-,"
 // answer nothing.
 Drill::Place Evrasse::EvrasseProblem17SetUp() {

@@ -1,6 +1,7 @@
 // Steps that Evrasse's problems share: the guarded first number, the signs and brackets of the
 // number texts, the one-field answer key, the end of a set-up, the powers of negative bases of
-// problems 5 and 6, and the rows in which the order-of-operations problems are worked.
+// problems 5 and 6, the rows in which the order-of-operations problems are worked, the bracket
+// rule and the distributive law.
 #include "programs/evrasse/Evrasse.h"
 
 using namespace platform;
@@ -102,7 +103,7 @@ void Evrasse::DrawResultRow(float origin, int row, const std::string& terms) {
     DrawAt(13, origin + 64, 252 + 36 * (row - 1), "=" + terms);
 }
 
-// ---- Brackets, the distributive law, the closure table -----------------------------------------
+// ---- Brackets and the distributive law -------------------------------------------------------
 
 float Evrasse::DrawWithSign(float n, float m) {
     const float size = Draw(n, m);
@@ -143,37 +144,4 @@ void Evrasse::DrawDistributiveLaw() {
     DrawAt(11, XI + 32, YI + 9, J("　＜分配法則＞"));
     DrawAt(13, XI + 48, YI + 45, J("①　(a+b)*c=a*c+b*c"));
     DrawAt(13, XI + 48, YI + 72, J("②　c*(a+b)=c*a+c*b"));
-}
-
-// Row r, column c at T$(10 r + c); the corner (row 0, column 1) stays empty. Stored after
-// NumbersToStrings, which rewrites T$().
-void Evrasse::StoreClosureTable() {
-    static const char* const kCells[4][5] = {
-        {"", "加法", "減法", "乗法", "除法"},
-        {"自然数", "○", "△", "○", "△"},
-        {"整数", "○", "○", "○", "△"},
-        {"数全体", "○", "○", "○", "○"},
-    };
-    for (int r = 0; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c) T_s[10 * r + c] = J(kCells[r][c - 1]);
-}
-
-// Each box starts where the one before ended; the first column is wider for the set names.
-void Evrasse::DrawClosureTable(bool answers) {
-    XI1 = 160;
-    YI1 = 270;
-    for (int r = 0; r <= 3; ++r) {
-        X = XI1 + 16;
-        for (II = 1; II <= 5; II = II + 1) {
-            const int c = static_cast<int>(II);
-            Y = YI1 + 27 * static_cast<float>(r);
-            HABA = MOD(II, 5) == 1 ? 64 : 48;
-            A_s = answers || r == 0 || c == 1 ? T_s[10 * r + c] : "";
-            CCC1 = 13;
-            CCC2 = 15;
-            CCC3 = 6;
-            TATE = 27;
-            DrawFormulaInBox();
-        }
-    }
 }
