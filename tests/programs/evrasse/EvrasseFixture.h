@@ -60,6 +60,12 @@ struct ScreenRow {
 // The u that makes INT(u * n + m) give the whole number v.
 inline float U(float v, float n, float m) { return (v - m + 0.5f) / n; }
 
+// Draws of one step followed by those of the next.
+inline std::vector<float> Joined(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Injected after the draws a set-up should make: RND gives it next only when it made exactly those.
 inline constexpr float kSentinel = 0.5f;
 

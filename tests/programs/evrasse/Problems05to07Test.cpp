@@ -23,10 +23,6 @@ float UBase(float b) { return U(-b, 4, 2); }             // -2 to -5
 std::vector<float> UPowers(float e1, float b1, float e2, float b2, bool secondFromOne = true) {
     return {UExponent(e1), UBase(b1), secondFromOne ? UExponentFromOne(e2) : UExponent(e2), UBase(b2)};
 }
-std::vector<float> Joined(std::vector<float> a, const std::vector<float>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 struct ProblemCase {
     int problem;

@@ -34,11 +34,6 @@ std::vector<float> UEleven(float a, float b, float q, float d) { return {U(-a, 7
 // Problem 12: hidden t, a, b = q*c^3, c.
 std::vector<float> UTwelve(float t, float a, float q, float c) { return {U(-t, 7, 2), U(-a, 4, 2), U(q, 6, 2), U(-c, 2, 2)}; }
 
-std::vector<float> Joined(std::vector<float> a, const std::vector<float>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ---- Exact values of what the rows show -----------------------------------------------------------
 
 // A screen row in the characters typed for it: full-width glyphs back to "0".."9", "+", "-", "*",

@@ -19,10 +19,6 @@ namespace {
 
 // ---- The draws of each problem, from the numbers the learner sees --------------------------------
 
-std::vector<float> Joined(std::vector<float> a, const std::vector<float>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 // A size INT(u * n + m), then the coin: 2 for a minus sign.
 std::vector<float> USigned(float v, float n, float m) { return {U(std::fabs(v), n, m), U(v < 0 ? 2 : 1, 2, 1)}; }
 // Problem 13: a, d, q, and k as drawn (before a multiple of |d| is lowered).
