@@ -27,6 +27,8 @@ public:
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
+    // numerator/denominator reduced: its signed working into RAB$(set), its key into TKAI$(1,1).
+    void ReduceResult(int set, float numerator, float denominator);
 
     // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
     // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
@@ -35,7 +37,8 @@ public:
     // products, Y() in the quotients); the product of the factors, denominator and numerator.
     void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
     void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
-    void ReduceQuotient(int set, float sign, int result);  // the signed quotient, its working into RAB$(result)
+    // The signed quotient through ReduceResult: its working into RAB$(result), its key into TKAI$(1,1).
+    void ReduceQuotient(int set, float sign, int result);
     std::string ProductOverOneBar(int set);  // numerators times, over denominators times
     std::string CancelledProduct(int set);   // the factors left once the cross factors cancel
     void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
@@ -145,7 +148,6 @@ public:
     void DrawDistinctPoolPrimes(int first, int count);
     // F(first) to F(first + count - 1) drawn, F(product) their product.
     void DrawFactorSigns(int first, int count, int product);
-    void ReduceResult(int set, float numerator, float denominator);  // into RAB$(set) and TKAI$(1,1)
     void DrawSignCountPanel();         // the sign of a product from its count of negative factors
 
     // ---- Products of three and four signed factors, problems 12 to 15 (SignedProducts.cpp) -----

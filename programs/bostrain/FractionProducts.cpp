@@ -35,15 +35,12 @@ void Bostrain::ReduceFractionProduct(int set, float sign) {
 }
 
 // A quotient shows its second fraction upside down, so its cross factors cancel as a product's
-// do; the numerator after cancelling carries the quotient's sign, and stage 3 shows the working.
+// do; the numerator after cancelling carries the quotient's sign.
 void Bostrain::ReduceQuotient(int set, float sign, int result) {
     const int b = Base(set);
     T[b + 9] = T[b + 5] * T[b + 6];
     T[b + 10] = T[b + 7] * T[b + 8] * sign;
-    DB = T[b + 9];
-    DS = T[b + 10];
-    ReduceFraction();
-    RAB_sa[result] = A31_s;
+    ReduceResult(result, T[b + 10], T[b + 9]);
 }
 
 std::string Bostrain::ProductOverOneBar(int set) {

@@ -12,7 +12,6 @@ void Bostrain::MakeProblem08Fractions() {
     } while (T[1] == FMAESU);
     FMAESU = T[1];
     ReduceQuotient(1, F[3], 1);
-    TKAI_s[1][1] = TKAI2_s;
 }
 
 Drill::Place Bostrain::BostrainProblem08SetUp() {

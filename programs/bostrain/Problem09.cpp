@@ -11,7 +11,6 @@ void Bostrain::MakeProblem09Fractions() {
     DrawSignPair(4);
     DrawProblem04Set(Y_a);
     ReduceQuotient(4, F[6], 2);
-    TKAI_s[1][1] = TKAI2_s;
 }
 
 Drill::Place Bostrain::BostrainProblem09SetUp() {

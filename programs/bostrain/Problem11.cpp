@@ -33,7 +33,6 @@ void Bostrain::MakeProblem11Fractions() {
     ReduceFractionProduct(3, -1);
     DrawUnitDivisorSet();
     ReduceQuotient(4, F[6], 2);
-    TKAI_s[1][1] = TKAI2_s;
 }
 
 Drill::Place Bostrain::BostrainProblem11SetUp() {
