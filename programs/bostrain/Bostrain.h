@@ -23,7 +23,8 @@ public:
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
     float DrawSign();                  // 1 or -1, each with an even chance
-    void DrawSignPair(int first);      // F(first) and F(first + 1) drawn, F(first + 2) their product
+    // F(first) to F(first + count - 1) drawn, F(product) their product.
+    void DrawFactorSigns(int first, int count, int product);
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
@@ -146,8 +147,6 @@ public:
     float DrawEitherOrder(float first, float second);   // P = 1 or 2: first or second
     // T(first) on: `count` different primes from pool places 3 to 7, each draw one place shorter.
     void DrawDistinctPoolPrimes(int first, int count);
-    // F(first) to F(first + count - 1) drawn, F(product) their product.
-    void DrawFactorSigns(int first, int count, int product);
     void DrawSignCountPanel();         // the sign of a product from its count of negative factors
 
     // ---- Products of three and four signed factors, problems 12 to 15 (SignedProducts.cpp) -----

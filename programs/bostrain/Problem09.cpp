@@ -8,7 +8,7 @@ using namespace platform;
 // FMAESU stays as the problem before left it. With t = d = 7 the divisor keeps a common 7 in
 // both terms; the quotient and the working still come out right.
 void Bostrain::MakeProblem09Fractions() {
-    DrawSignPair(4);
+    DrawFactorSigns(4, 2, 6);
     DrawProblem04Set(Y_a);
     ReduceQuotient(4, F[6], 2);
 }

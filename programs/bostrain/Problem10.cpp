@@ -7,7 +7,7 @@ using namespace platform;
 // Set 1 with the cross factor c in the numerator and the divisor; the reciprocal is 1/c.
 void Bostrain::DrawDividendOverInteger() {
     FillPrimePool();
-    DrawSignPair(1);
+    DrawFactorSigns(1, 2, 3);
     Y_a[1] = DrawFromPrimePool(3, 2);  // c: 2, 3 or 5
     Y_a[2] = 1;
     TakeOutOfPrimePool(5);

@@ -8,7 +8,7 @@ using namespace platform;
 // is left; a lowered by one where p divides it, so the dividend is in lowest terms.
 void Bostrain::DrawUnitDivisorSet() {
     FillPrimePool();
-    DrawSignPair(4);
+    DrawFactorSigns(4, 2, 6);
     DrawFromPrimePool(3, 2);
     TakeOutOfPrimePool(4);
     Y_a[1] = 1;

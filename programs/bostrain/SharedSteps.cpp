@@ -29,10 +29,12 @@ float Bostrain::DrawSign() {
     return sign == 2 ? -1.0f : sign;
 }
 
-void Bostrain::DrawSignPair(int first) {
-    F[first] = DrawSign();
-    F[first + 1] = DrawSign();
-    F[first + 2] = F[first] * F[first + 1];
+void Bostrain::DrawFactorSigns(int first, int count, int product) {
+    F[product] = 1;
+    for (int i = first; i < first + count; ++i) {
+        F[i] = DrawSign();
+        F[product] = F[product] * F[i];
+    }
 }
 
 // Every factor shows its sign, "+" included.
@@ -75,14 +77,6 @@ void Bostrain::DrawDistinctPoolPrimes(int first, int count) {
     for (int k = 0; k < count; ++k) {
         T[first + k] = DrawFromPrimePool(static_cast<float>(5 - k), 3);
         if (k + 1 < count) TakeOutOfPrimePool(static_cast<float>(7 - k));
-    }
-}
-
-void Bostrain::DrawFactorSigns(int first, int count, int product) {
-    F[product] = 1;
-    for (int i = first; i < first + count; ++i) {
-        F[i] = DrawSign();
-        F[product] = F[product] * F[i];
     }
 }
 
