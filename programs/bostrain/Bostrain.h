@@ -19,6 +19,7 @@ public:
     float XI4 = 0, YI4 = 0;
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
+    void FillPool(std::initializer_list<float> values);  // X(1) on = values, in their order
     void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
@@ -143,7 +144,6 @@ public:
 
     // ---- Steps problems 12 to 19 share (SharedSteps.cpp) ----------------------------------------
     void WriteNumberTexts();           // NumbersToStrings, then F$(1) to F$(20) as "+" and "-"
-    void FillPool(std::initializer_list<float> values);  // X(1) on = values, in their order
     float DrawEitherOrder(float first, float second);   // P = 1 or 2: first or second
     // T(first) on: `count` different primes from pool places 3 to 7, each draw one place shorter.
     void DrawDistinctPoolPrimes(int first, int count);

@@ -8,10 +8,12 @@ std::string Stacked(const std::string& top, const std::string& bottom) {
     return Drill::kFractionMark + top + "/" + bottom + Drill::kFractionMark;
 }
 
-void Bostrain::FillPrimePool() {
-    const float primes[10] = {0, 1, 2, 3, 5, 7, 11, 13, 17, 19};
-    for (int i = 1; i <= 9; ++i) X_a[i] = primes[i];
+void Bostrain::FillPool(std::initializer_list<float> values) {
+    int i = 1;
+    for (float value : values) X_a[i++] = value;
 }
+
+void Bostrain::FillPrimePool() { FillPool({1, 2, 3, 5, 7, 11, 13, 17, 19}); }
 
 float Bostrain::DrawFromPrimePool(float n, float m) {
     P = Draw(n, m);
@@ -58,11 +60,6 @@ std::string Bostrain::WithoutPlusSigns(const std::string& text) {
 void Bostrain::WriteNumberTexts() {
     NumbersToStrings();
     WriteSignTexts(20);
-}
-
-void Bostrain::FillPool(std::initializer_list<float> values) {
-    int i = 1;
-    for (float value : values) X_a[i++] = value;
 }
 
 float Bostrain::DrawEitherOrder(float first, float second) {
