@@ -1,5 +1,5 @@
-// Steps that Bostrain's problems share: the prime pool, signs and their texts, the sign rules of
-// a product, the one-field answer key and the end of a set-up.
+// Steps that Bostrain's problems share: the pools of primes, signs and their texts, the sign
+// panels, the reduced result with its key, stacked fractions and bracketed factors as texts.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
