@@ -75,23 +75,6 @@ private:
     size_t i = 0;
 };
 
-// Runs `check` once for every combination of the values each random number can pick (a u in
-// the middle of each of n equal parts), after the fixed random numbers `prefix`.
-template <class Check>
-void ForEveryDraw(const std::vector<float>& prefix, const std::vector<int>& slots, const std::vector<float>& suffix,
-                  Check check) {
-    std::vector<int> at(slots.size(), 0);
-    for (;;) {
-        std::vector<float> us = prefix;
-        for (size_t i = 0; i < at.size(); ++i) us.push_back((at[i] + 0.5f) / slots[i]);
-        us.insert(us.end(), suffix.begin(), suffix.end());
-        check(us);
-        size_t i = 0;
-        while (i < at.size() && ++at[i] == slots[i]) at[i++] = 0;
-        if (i == at.size()) return;
-    }
-}
-
 struct Problem {
     int number;
     void (Bostrain::*make)();  // the numbers and the result; none in problems 12 and 13, run whole

@@ -1,7 +1,8 @@
 #pragma once
 // Exact arithmetic for the exactness tests of Bostrain: fractions in lowest terms, the forms a
-// learner types and stage 3 shows, and the exercises the operand sets of two fractions allow,
-// worked out here from the ranges of the draws rather than from the program.
+// learner types and stage 3 shows, the exercises the operand sets of two fractions allow,
+// worked out here from the ranges of the draws rather than from the program, and a walk over
+// every combination of draws.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -102,6 +103,24 @@ inline Fraction ValueOf(std::string text) {
 }
 
 inline bool operator==(Fraction a, Fraction b) { return a.num == b.num && a.den == b.den; }
+
+// Runs `check` once for every combination of the values each random number can pick (a u in
+// the middle of each of n equal parts, n the widest range that number is drawn from), between
+// the fixed random numbers `prefix` and `suffix`.
+template <class Check>
+void ForEveryDraw(const std::vector<float>& prefix, const std::vector<int>& slots, const std::vector<float>& suffix,
+                  Check check) {
+    std::vector<int> at(slots.size(), 0);
+    for (;;) {
+        std::vector<float> us = prefix;
+        for (size_t i = 0; i < at.size(); ++i) us.push_back((at[i] + 0.5f) / slots[i]);
+        us.insert(us.end(), suffix.begin(), suffix.end());
+        check(us);
+        size_t i = 0;
+        while (i < at.size() && ++at[i] == slots[i]) at[i++] = 0;
+        if (i == at.size()) return;
+    }
+}
 
 inline void PrintTo(Fraction f, std::ostream* os) { *os << f.num << "/" << f.den; }
 

@@ -78,12 +78,7 @@ TEST_F(BostrainProductsExactnessTest, EveryKeyIsTheExactProductOfWhatIsShown) {
         const int base = 10 * (problem.number - 1);
         std::set<Shown> reached;
         std::set<std::pair<long long, long long>> products;
-        // Every combination of the values each random number can pick, the finest split of each
-        // range: a u in the middle of each of n equal parts.
-        std::vector<int> at(problem.slots.size(), 0);
-        for (;;) {
-            std::vector<float> us;
-            for (size_t i = 0; i < at.size(); ++i) us.push_back((at[i] + 0.5f) / problem.slots[i]);
+        ForEveryDraw({}, problem.slots, {}, [&](const std::vector<float>& us) {
             b.FMAESU = 0;
             Inject(us);
             (b.*problem.make)();
@@ -109,11 +104,7 @@ TEST_F(BostrainProductsExactnessTest, EveryKeyIsTheExactProductOfWhatIsShown) {
             ASSERT_EQ(b.TKAI1_s, product.num > 0 ? "+" + Plain(product) : Plain(product));
             ASSERT_EQ(b.TKAI2_s, "");
             ASSERT_EQ(b.RAB_sa[problem.number], Markup(product));
-
-            size_t i = 0;
-            while (i < at.size() && ++at[i] == problem.slots[i]) at[i++] = 0;
-            if (i == at.size()) break;
-        }
+        });
         EXPECT_EQ(reached.size(), problem.reachable.size()) << "exercises the draws allow but none reached";
         if (problem.products != 0) {
             EXPECT_EQ(products.size(), problem.products);

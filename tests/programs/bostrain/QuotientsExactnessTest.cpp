@@ -17,22 +17,6 @@ using namespace bostrain_test;
 
 namespace {
 
-// Runs `check` once for every combination of the values each random number can pick (a u in
-// the middle of each of n equal parts, n the widest range that number is drawn from), after the
-// fixed random numbers `prefix`.
-template <class Check>
-void ForEveryDraw(const std::vector<float>& prefix, const std::vector<int>& slots, Check check) {
-    std::vector<int> at(slots.size(), 0);
-    for (;;) {
-        std::vector<float> us = prefix;
-        for (size_t i = 0; i < at.size(); ++i) us.push_back((at[i] + 0.5f) / slots[i]);
-        check(us);
-        size_t i = 0;
-        while (i < at.size() && ++at[i] == slots[i]) at[i++] = 0;
-        if (i == at.size()) return;
-    }
-}
-
 class BostrainQuotientsExactnessTest : public BostrainFixture {};
 
 // ---- Reciprocals ------------------------------------------------------------------------------
@@ -63,7 +47,7 @@ TEST_F(BostrainQuotientsExactnessTest, EveryReciprocalKeyIsTheExactReciprocalOfW
     for (const ReciprocalProblem& problem : problems) {
         SCOPED_TRACE(problem.number);
         std::set<Magnitude> reached;
-        ForEveryDraw({}, problem.slots, [&](const std::vector<float>& us) {
+        ForEveryDraw({}, problem.slots, {}, [&](const std::vector<float>& us) {
             b.FMAESU = 0;
             Inject(us);
             (b.*problem.make)();
@@ -168,7 +152,7 @@ TEST_F(BostrainQuotientsExactnessTest, EveryQuotientKeyAndItsWorkingIsTheExactQu
         SCOPED_TRACE(problem.number);
         const int base = 10 * (problem.set - 1);
         std::set<Quotient> reached;
-        ForEveryDraw(problem.prefix, problem.slots, [&](const std::vector<float>& us) {
+        ForEveryDraw(problem.prefix, problem.slots, {}, [&](const std::vector<float>& us) {
             b.FMAESU = 0;
             Inject(us);
             (b.*problem.make)();
