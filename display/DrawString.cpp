@@ -27,7 +27,7 @@ void Drill::DrawString() {
     size_t at = 0;
     I = 1;
     do {
-        const size_t bytes = at + 1 < A_s.size() && IsLeadByte(A_s[at]) ? 2 : 1;
+        const size_t bytes = CharBytes(A_s, at);
         B_s.assign(A_s, std::min(at, A_s.size()), bytes);
         at += bytes;
         if (JYOU != 1) {

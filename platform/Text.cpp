@@ -24,10 +24,6 @@ namespace platform {
 
 namespace {
 
-// How many bytes the character starting at s[i] takes: a lead byte takes the next byte with it,
-// except at the very end, where a lone lead byte is a character of its own.
-size_t CharBytes(const std::string& s, size_t i) { return IsLeadByte(s[i]) && i + 1 < s.size() ? 2 : 1; }
-
 // Converts a whole text with iconv; an unconvertible or cut-off sequence is handed to onBad,
 // which returns the replacement and how many input bytes to skip.
 template <typename OnBad>
@@ -102,6 +98,8 @@ std::string ToUtf8(const std::string& cp932) {
 }
 
 bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+size_t CharBytes(const std::string& s, size_t i) { return i + 1 < s.size() && IsLeadByte(s[i]) ? 2 : 1; }
 
 // --- Byte-wise ---------------------------------------------------------------------------------
 

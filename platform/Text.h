@@ -14,6 +14,9 @@ std::string ToUtf8(const std::string& cp932);
 
 // True for a byte that opens a double-byte CP932 character.
 bool IsLeadByte(unsigned char byte);
+// How many bytes the character starting at s[i] takes: a lead byte takes the next byte with it,
+// except at the very end, where a lone lead byte is a character of its own.
+size_t CharBytes(const std::string& s, size_t i);
 
 int LEN(const std::string& s);
 std::string LEFT(const std::string& s, int count);
