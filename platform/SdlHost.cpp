@@ -324,11 +324,9 @@ void SdlHost::Present(Canvas& canvas) {
     int first = repaintAll_ ? 0 : canvas.DirtyTop();
     int last = repaintAll_ ? kCanvasHeight - 1 : canvas.DirtyBottom();
     canvas.dirty = false;
-    if (!cleared_) {
-        // The first picture: the server clears the window while the picture is being made.
-        cleared_ = true;
-        windowBlack_ = ClearToBlack(window_);
-    }
+    // The first picture: the server clears the window while the picture is being made.
+    const bool windowBlack = !cleared_ && ClearToBlack(window_);
+    cleared_ = true;
     shown_.resize(size_t(kCanvasWidth) * kCanvasHeight);
     const auto [changedFirst, changedLast] = canvas.CompositeChangedRows(shown_, first, last);
     if (!repaintAll_) {
@@ -336,21 +334,21 @@ void SdlHost::Present(Canvas& canvas) {
         first = changedFirst;
         last = changedLast;
     }
-    Draw(first, last);
+    Draw(first, last, windowBlack);
     if (exitAfterFirstPresent_) {
         std::fprintf(stderr, "first frame presented at %lld ns\n", RealtimeNanoseconds());
         throw WindowClosed{};
     }
 }
 
-void SdlHost::Draw(int firstRow, int lastRow) {
+void SdlHost::Draw(int firstRow, int lastRow, bool windowBlack) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
     if (!surface || surface->format->BytesPerPixel != 4) return;
     const std::array<uint32_t, 16> colours = MapPalette(surface->format);
     const CanvasPlacement place = PlaceCanvas(surface->w, surface->h);
     // The window shows black: only the rows with something on them need drawing and sending, which
     // spares the first frame most of its pixels.
-    const bool inkOnly = repaintAll_ && windowBlack_ && place.wholeFactor;
+    const bool inkOnly = repaintAll_ && windowBlack && place.wholeFactor;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     if (repaintAll_) {
         firstRow = 0;
@@ -395,7 +393,6 @@ void SdlHost::Draw(int firstRow, int lastRow) {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     repaintAll_ = false;
-    windowBlack_ = false;
 }
 
 }  // namespace platform

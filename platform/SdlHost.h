@@ -43,7 +43,9 @@ public:
 private:
     bool DrainEvents(KeyQueue& keys);  // true when a key arrived
     bool HandleEvent(const SDL_Event& event, KeyQueue& keys);
-    void Draw(int firstRow, int lastRow);
+    // Draws rows firstRow to lastRow of shown_ into the window; windowBlack when the window shows
+    // its black background alone.
+    void Draw(int firstRow, int lastRow, bool windowBlack);
     void Release();  // closes the window and shuts SDL down
 
     SDL_Window* window_ = nullptr;
@@ -51,7 +53,6 @@ private:
     std::vector<uint32_t> shrunk_;  // the frame at canvas size, when the window is too small for it
     bool repaintAll_ = true;        // nothing shown yet, or the window was exposed or resized
     bool cleared_ = false;          // the black background was asked for (at the first present)
-    bool windowBlack_ = false;      // the window shows its black background alone
     bool exitAfterFirstPresent_ = false;
 };
 
