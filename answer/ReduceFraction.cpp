@@ -56,8 +56,8 @@ void Drill::ReduceFraction() {
     if (KLEFT(DS_s, 1) == "-") DS_s = KRIGHT(DS_s, static_cast<int>(LEM) - 1);
 
     const std::string sign = (YAK1 == -1) ? "-" : "";
-    const std::string reduced = kFractionMark + DS_s + "/" + DB_s + kFractionMark;
-    A1_s = kFractionMark + DS1_s + "/" + DB1_s + kFractionMark;
+    const std::string reduced = FractionText(DS_s, DB_s);
+    A1_s = FractionText(DS1_s, DB1_s);
     if (YAK == 1) {
         A2_s = sign + DS_s;
     } else if (YAK == 2) {

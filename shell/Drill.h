@@ -94,6 +94,10 @@ public:
     static inline const std::string kFractionMark{"\xC0"};  // "ﾀ": opens and closes a stacked fraction
     static inline const std::string kBoxMark{"\xDC"};       // "ﾜ": the next character in a box
     static inline const std::string kEndMark{"\xDD"};       // "ﾝ": ends a root, ends a typed part
+    // The display text of the stacked fraction numerator over denominator.
+    static std::string FractionText(const std::string& numerator, const std::string& denominator) {
+        return kFractionMark + numerator + "/" + denominator + kFractionMark;
+    }
 
     // Display characters (display/DisplayChars.cpp)
     std::string B_s;             // the character being converted and drawn

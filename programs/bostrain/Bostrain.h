@@ -230,8 +230,5 @@ public:
     void BostrainProblem19Stage3();
 };
 
-// "ﾀ" + top + "/" + bottom + "ﾀ": a stacked fraction in a display text.
-std::string Stacked(const std::string& top, const std::string& bottom);
-
 // "(" + sign + body + ")": a factor with its sign written, "+" included.
 std::string InBrackets(const std::string& sign, const std::string& body);

@@ -45,12 +45,12 @@ void Bostrain::ReduceQuotient(int set, float sign, int result) {
 
 std::string Bostrain::ProductOverOneBar(int set) {
     const int b = Base(set);
-    return Stacked(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]);
+    return FractionText(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]);
 }
 
 std::string Bostrain::CancelledProduct(int set) {
     const int b = Base(set);
-    return Stacked(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
+    return FractionText(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
 }
 
 void Bostrain::DrawProductExercise(const std::string& exercise, float& xi, float& yi) {

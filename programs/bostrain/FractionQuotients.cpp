@@ -13,17 +13,17 @@ int Base(int set) { return 10 * (set - 1); }
 
 std::string Bostrain::Dividend(int set, int sign) {
     const int b = Base(set);
-    return InBrackets(F_sa[sign], Stacked(T_s[b + 2], T_s[b + 1]));
+    return InBrackets(F_sa[sign], FractionText(T_s[b + 2], T_s[b + 1]));
 }
 
 std::string Bostrain::QuotientOfFractions(int set, int sign) {
     const int b = Base(set);
-    return Dividend(set, sign) + "/" + InBrackets(F_sa[sign + 1], Stacked(T_s[b + 3], T_s[b + 4]));
+    return Dividend(set, sign) + "/" + InBrackets(F_sa[sign + 1], FractionText(T_s[b + 3], T_s[b + 4]));
 }
 
 std::string Bostrain::ProductWithReciprocal(int set, int sign) {
     const int b = Base(set);
-    return "=" + Dividend(set, sign) + "*" + InBrackets(F_sa[sign + 1], Stacked(T_s[b + 4], T_s[b + 3]));
+    return "=" + Dividend(set, sign) + "*" + InBrackets(F_sa[sign + 1], FractionText(T_s[b + 4], T_s[b + 3]));
 }
 
 // A positive quotient is right without and with "+", a negative one only with its "-".

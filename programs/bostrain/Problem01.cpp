@@ -27,7 +27,7 @@ Drill::Place Bostrain::BostrainProblem01SetUp() {
     BeginSetUp(1, 48, 63, 304, 99);
     MakeProblem01Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("① ") + Stacked(T_s[2], T_s[1]) + " * " + Stacked(T_s[4], T_s[3]), XI1, YI1);
+    DrawProductExercise(J("① ") + FractionText(T_s[2], T_s[1]) + " * " + FractionText(T_s[4], T_s[3]), XI1, YI1);
     FillProductAnswerKey(J(" ① "));
     return EndSetUp();
 }

@@ -27,7 +27,7 @@ Drill::Place Bostrain::BostrainProblem02SetUp() {
     BeginSetUp(2, 48, 63, 304, 99);
     MakeProblem02Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("② ") + Stacked(T_s[12], T_s[11]) + " *(-" + Stacked(T_s[14], T_s[13]) + ")", XI2, YI2);
+    DrawProductExercise(J("② ") + FractionText(T_s[12], T_s[11]) + " *(-" + FractionText(T_s[14], T_s[13]) + ")", XI2, YI2);
     FillProductAnswerKey(J(" ② "));
     return EndSetUp();
 }

@@ -41,7 +41,7 @@ Drill::Place Bostrain::BostrainProblem03SetUp() {
     BeginSetUp(3, 48, 63, 304, 99);
     MakeProblem03Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("③ (-") + Stacked(T_s[22], T_s[21]) + ")* " + Stacked(T_s[24], T_s[23]), XI3, YI3);
+    DrawProductExercise(J("③ (-") + FractionText(T_s[22], T_s[21]) + ")* " + FractionText(T_s[24], T_s[23]), XI3, YI3);
     FillProductAnswerKey(J(" ③ "));
     return EndSetUp();
 }

@@ -32,7 +32,7 @@ Drill::Place Bostrain::BostrainProblem04SetUp() {
     BeginSetUp(4, 48, 63, 304, 99);
     MakeProblem04Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("④ (-") + Stacked(T_s[32], T_s[31]) + ")*(-" + Stacked(T_s[34], T_s[33]) + ")", XI4, YI4);
+    DrawProductExercise(J("④ (-") + FractionText(T_s[32], T_s[31]) + ")*(-" + FractionText(T_s[34], T_s[33]) + ")", XI4, YI4);
     FillProductAnswerKey(J(" ④ "));
     return EndSetUp();
 }

@@ -50,7 +50,7 @@ void Bostrain::BostrainProblem11Stage1() {
 }
 
 void Bostrain::BostrainProblem11Stage2() {
-    QuotientStage2("=" + F_sa[6] + Stacked(T_s[32] + "*" + T_s[34], T_s[31]), XI2, YI2);
+    QuotientStage2("=" + F_sa[6] + FractionText(T_s[32] + "*" + T_s[34], T_s[31]), XI2, YI2);
 }
 
 void Bostrain::BostrainProblem11Stage3() { QuotientStage3("=" + F_sa[6] + CancelledProduct(4), 2); }

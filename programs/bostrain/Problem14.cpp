@@ -19,8 +19,8 @@ void Bostrain::MakeProblem14Fractions() {
 }
 
 std::string Bostrain::Problem14Exercise() {
-    return InBrackets(F_sa[1], Stacked(T_s[2], T_s[6])) + "*" + InBrackets(F_sa[2], Stacked(T_s[1], T_s[3])) + "*" +
-           InBrackets(F_sa[3], Stacked(T_s[7], T_s[2]));
+    return InBrackets(F_sa[1], FractionText(T_s[2], T_s[6])) + "*" + InBrackets(F_sa[2], FractionText(T_s[1], T_s[3])) + "*" +
+           InBrackets(F_sa[3], FractionText(T_s[7], T_s[2]));
 }
 
 Drill::Place Bostrain::BostrainProblem14SetUp() {
@@ -34,11 +34,11 @@ Drill::Place Bostrain::BostrainProblem14SetUp() {
 
 void Bostrain::BostrainProblem14Stage1() {
     const std::string top = T_s[2] + "*" + T_s[1] + "*" + T_s[7], bottom = T_s[6] + "*" + T_s[3] + "*" + T_s[2];
-    SignCountStage1(F_sa[10], "=" + F_sa[10] + Stacked(top, bottom), J("約分する。"), XI1, YI1);
+    SignCountStage1(F_sa[10], "=" + F_sa[10] + FractionText(top, bottom), J("約分する。"), XI1, YI1);
 }
 
 void Bostrain::BostrainProblem14Stage2() {
-    DrawAt(15, 80, 378, "=" + F_sa[10] + Stacked("1*1*" + T_s[5], T_s[4] + "*1*1"));
+    DrawAt(15, 80, 378, "=" + F_sa[10] + FractionText("1*1*" + T_s[5], T_s[4] + "*1*1"));
 }
 
 void Bostrain::BostrainProblem14Stage3() { DrawResultRow(RAB_sa[1]); }

@@ -20,8 +20,8 @@ void Bostrain::MakeProblem15Fractions() {
 }
 
 std::string Bostrain::Problem15Exercise() {
-    return InBrackets(F_sa[11], Stacked(T_s[12], T_s[16])) + "*" + InBrackets(F_sa[12], T_s[17]) + "*" +
-           InBrackets(F_sa[13], Stacked(T_s[11], T_s[13]));
+    return InBrackets(F_sa[11], FractionText(T_s[12], T_s[16])) + "*" + InBrackets(F_sa[12], T_s[17]) + "*" +
+           InBrackets(F_sa[13], FractionText(T_s[11], T_s[13]));
 }
 
 Drill::Place Bostrain::BostrainProblem15SetUp() {
@@ -35,11 +35,11 @@ Drill::Place Bostrain::BostrainProblem15SetUp() {
 
 void Bostrain::BostrainProblem15Stage1() {
     const std::string top = T_s[12] + "*" + T_s[17] + "*" + T_s[11], bottom = T_s[16] + "*" + T_s[13];
-    SignCountStage1(F_sa[20], "=" + F_sa[20] + Stacked(top, bottom), J("約分する。"), XI2, YI2);
+    SignCountStage1(F_sa[20], "=" + F_sa[20] + FractionText(top, bottom), J("約分する。"), XI2, YI2);
 }
 
 void Bostrain::BostrainProblem15Stage2() {
-    DrawAt(15, 80, 378, "=" + F_sa[20] + Stacked(T_s[12] + "*" + T_s[15] + "*1", T_s[14] + "*1"));
+    DrawAt(15, 80, 378, "=" + F_sa[20] + FractionText(T_s[12] + "*" + T_s[15] + "*1", T_s[14] + "*1"));
 }
 
 void Bostrain::BostrainProblem15Stage3() { DrawResultRow(RAB_sa[2]); }

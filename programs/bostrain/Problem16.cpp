@@ -31,13 +31,13 @@ Drill::Place Bostrain::BostrainProblem16SetUp() {
 
 void Bostrain::BostrainProblem16Stage1() {
     ReciprocalProductStage1(kProblem16Frame, "=" + InBrackets(F_sa[1], T_s[5]) + "*" +
-                                                 InBrackets(F_sa[2], Stacked("1", T_s[2])) + "*" +
+                                                 InBrackets(F_sa[2], FractionText("1", T_s[2])) + "*" +
                                                  InBrackets(F_sa[3], T_s[3]));
 }
 
 void Bostrain::BostrainProblem16Stage2() {
-    ReciprocalProductStage2(kProblem16Frame, "=" + F_sa[10] + Stacked(T_s[5] + "*" + T_s[3], T_s[2]),
-                            "=" + F_sa[10] + Stacked(T_s[1] + "*" + T_s[3], "1"));
+    ReciprocalProductStage2(kProblem16Frame, "=" + F_sa[10] + FractionText(T_s[5] + "*" + T_s[3], T_s[2]),
+                            "=" + F_sa[10] + FractionText(T_s[1] + "*" + T_s[3], "1"));
 }
 
 void Bostrain::BostrainProblem16Stage3() { ReciprocalProductStage3(kProblem16Frame); }

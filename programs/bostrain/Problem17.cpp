@@ -32,13 +32,13 @@ Drill::Place Bostrain::BostrainProblem17SetUp() {
 
 void Bostrain::BostrainProblem17Stage1() {
     ReciprocalProductStage1(kProblem17Frame, "=" + InBrackets(F_sa[11], T_s[16]) + "*" +
-                                                 InBrackets(F_sa[12], Stacked("1", T_s[12])) + "*" +
-                                                 InBrackets(F_sa[13], Stacked("1", T_s[17])));
+                                                 InBrackets(F_sa[12], FractionText("1", T_s[12])) + "*" +
+                                                 InBrackets(F_sa[13], FractionText("1", T_s[17])));
 }
 
 void Bostrain::BostrainProblem17Stage2() {
-    ReciprocalProductStage2(kProblem17Frame, "=" + F_sa[20] + Stacked(T_s[16], T_s[12] + "*" + T_s[17]),
-                            "=" + F_sa[20] + Stacked(T_s[14], "1*" + T_s[13]));
+    ReciprocalProductStage2(kProblem17Frame, "=" + F_sa[20] + FractionText(T_s[16], T_s[12] + "*" + T_s[17]),
+                            "=" + F_sa[20] + FractionText(T_s[14], "1*" + T_s[13]));
 }
 
 void Bostrain::BostrainProblem17Stage3() { ReciprocalProductStage3(kProblem17Frame); }

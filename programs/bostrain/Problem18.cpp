@@ -13,8 +13,8 @@ void Bostrain::MakeProblem18Numbers() {
 }
 
 std::string Bostrain::Problem18Exercise() {
-    return InBrackets(F_sa[1], Stacked(T_s[1], T_s[3])) + "/" + InBrackets(F_sa[2], Stacked(T_s[6], T_s[7])) + "*" +
-           InBrackets(F_sa[3], Stacked(T_s[3], T_s[5]));
+    return InBrackets(F_sa[1], FractionText(T_s[1], T_s[3])) + "/" + InBrackets(F_sa[2], FractionText(T_s[6], T_s[7])) + "*" +
+           InBrackets(F_sa[3], FractionText(T_s[3], T_s[5]));
 }
 
 Drill::Place Bostrain::BostrainProblem18SetUp() {
@@ -26,15 +26,15 @@ Drill::Place Bostrain::BostrainProblem18SetUp() {
 }
 
 void Bostrain::BostrainProblem18Stage1() {
-    ReciprocalProductStage1(kProblem18Frame, "=" + InBrackets(F_sa[1], Stacked(T_s[1], T_s[3])) + "*" +
-                                                 InBrackets(F_sa[2], Stacked(T_s[7], T_s[6])) + "*" +
-                                                 InBrackets(F_sa[3], Stacked(T_s[3], T_s[5])));
+    ReciprocalProductStage1(kProblem18Frame, "=" + InBrackets(F_sa[1], FractionText(T_s[1], T_s[3])) + "*" +
+                                                 InBrackets(F_sa[2], FractionText(T_s[7], T_s[6])) + "*" +
+                                                 InBrackets(F_sa[3], FractionText(T_s[3], T_s[5])));
 }
 
 void Bostrain::BostrainProblem18Stage2() {
     const std::string top = T_s[1] + "*" + T_s[7] + "*" + T_s[3], bottom = T_s[3] + "*" + T_s[6] + "*" + T_s[5];
-    ReciprocalProductStage2(kProblem18Frame, "=" + F_sa[10] + Stacked(top, bottom),
-                            "=" + F_sa[10] + Stacked("1*" + T_s[2] + "*1", "1*" + T_s[4] + "*1"));
+    ReciprocalProductStage2(kProblem18Frame, "=" + F_sa[10] + FractionText(top, bottom),
+                            "=" + F_sa[10] + FractionText("1*" + T_s[2] + "*1", "1*" + T_s[4] + "*1"));
 }
 
 void Bostrain::BostrainProblem18Stage3() { ReciprocalProductStage3(kProblem18Frame); }

@@ -14,8 +14,8 @@ void Bostrain::MakeProblem19Numbers() {
 }
 
 std::string Bostrain::Problem19Exercise() {
-    return InBrackets(F_sa[11], Stacked(T_s[15], T_s[11])) + "/" + InBrackets(F_sa[12], Stacked(T_s[13], T_s[16])) +
-           "/" + InBrackets(F_sa[13], Stacked(T_s[14], T_s[17]));
+    return InBrackets(F_sa[11], FractionText(T_s[15], T_s[11])) + "/" + InBrackets(F_sa[12], FractionText(T_s[13], T_s[16])) +
+           "/" + InBrackets(F_sa[13], FractionText(T_s[14], T_s[17]));
 }
 
 Drill::Place Bostrain::BostrainProblem19SetUp() {
@@ -27,15 +27,15 @@ Drill::Place Bostrain::BostrainProblem19SetUp() {
 }
 
 void Bostrain::BostrainProblem19Stage1() {
-    ReciprocalProductStage1(kProblem19Frame, "=" + InBrackets(F_sa[11], Stacked(T_s[15], T_s[11])) + "*" +
-                                                 InBrackets(F_sa[12], Stacked(T_s[16], T_s[13])) + "*" +
-                                                 InBrackets(F_sa[13], Stacked(T_s[17], T_s[14])));
+    ReciprocalProductStage1(kProblem19Frame, "=" + InBrackets(F_sa[11], FractionText(T_s[15], T_s[11])) + "*" +
+                                                 InBrackets(F_sa[12], FractionText(T_s[16], T_s[13])) + "*" +
+                                                 InBrackets(F_sa[13], FractionText(T_s[17], T_s[14])));
 }
 
 void Bostrain::BostrainProblem19Stage2() {
     const std::string top = T_s[15] + "*" + T_s[16] + "*" + T_s[17], bottom = T_s[11] + "*" + T_s[13] + "*" + T_s[14];
-    ReciprocalProductStage2(kProblem19Frame, "=" + F_sa[20] + Stacked(top, bottom),
-                            "=" + F_sa[20] + Stacked(T_s[15] + "*1*" + T_s[12], "1*1*1"));
+    ReciprocalProductStage2(kProblem19Frame, "=" + F_sa[20] + FractionText(top, bottom),
+                            "=" + F_sa[20] + FractionText(T_s[15] + "*1*" + T_s[12], "1*1*1"));
 }
 
 void Bostrain::BostrainProblem19Stage3() { ReciprocalProductStage3(kProblem19Frame); }

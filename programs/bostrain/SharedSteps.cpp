@@ -1,12 +1,8 @@
 // Steps that Bostrain's problems share: the pools of primes, signs and their texts, the sign
-// panels, the reduced result with its key, stacked fractions and bracketed factors as texts.
+// panels, the reduced result with its key, bracketed factors as texts.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
-
-std::string Stacked(const std::string& top, const std::string& bottom) {
-    return Drill::kFractionMark + top + "/" + bottom + Drill::kFractionMark;
-}
 
 void Bostrain::FillPool(std::initializer_list<float> values) {
     int i = 1;

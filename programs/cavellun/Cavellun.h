@@ -60,7 +60,6 @@ public:
     void SevenfoldDenominatorSet(int k);
 
     // ---- Texts, set-up steps and layout (SharedSteps.cpp) -------------------------------------
-    static std::string Fraction(const std::string& numerator, const std::string& denominator);
     static std::string Bracketed(const std::string& sign, const std::string& numerator, const std::string& denominator);
     // Set k's two fractions in brackets joined by op, the first with the set's own sign, the
     // second with the sign given (like sets: its value, unlike sets: its text).

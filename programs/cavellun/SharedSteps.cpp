@@ -16,12 +16,8 @@ Cavellun::Pen Cavellun::Anchor(int k) {
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
-std::string Cavellun::Fraction(const std::string& numerator, const std::string& denominator) {
-    return kFractionMark + numerator + "/" + denominator + kFractionMark;
-}
-
 std::string Cavellun::Bracketed(const std::string& sign, const std::string& numerator, const std::string& denominator) {
-    return "(" + sign + Fraction(numerator, denominator) + ")";
+    return "(" + sign + FractionText(numerator, denominator) + ")";
 }
 
 std::string Cavellun::LikeSetPair(int k, const std::string& op, float secondSign) {
@@ -134,11 +130,11 @@ void Cavellun::DrawSignStep(int k) {
 // The numbers are compared, not their texts (9 comes before 12), and only copies are exchanged.
 std::string Cavellun::LikeSetWorkedFraction(int k) {
     const int a = 10 * k - 8;
-    if (kLikeSetSigns[k].first == kLikeSetSigns[k].second) return Fraction(T_s[a] + "+" + T_s[a + 1], T_s[1]);
+    if (kLikeSetSigns[k].first == kLikeSetSigns[k].second) return FractionText(T_s[a] + "+" + T_s[a + 1], T_s[1]);
     X1_s = T_s[a];
     X2_s = T_s[a + 1];
     if (T[a] < T[a + 1]) SWAP(X1_s, X2_s);
-    return Fraction(X1_s + "-" + X2_s, T_s[1]);
+    return FractionText(X1_s + "-" + X2_s, T_s[1]);
 }
 
 void Cavellun::DrawLikeDenominatorResult(int k) {
@@ -174,9 +170,9 @@ void Cavellun::DrawSignNotes(int k) {
 // The two numerators over p·q are never equal; the texts themselves are exchanged so that the
 // larger comes first (nothing draws them after this row).
 std::string Cavellun::UnlikeSetWorkedFraction(int k) {
-    if (k == 1) return Fraction(T_s[6] + "+" + T_s[7], T_s[5]);
+    if (k == 1) return FractionText(T_s[6] + "+" + T_s[7], T_s[5]);
     if (T[26] < T[27]) SWAP(T_s[26], T_s[27]);
-    return Fraction(T_s[26] + "-" + T_s[27], T_s[25]);
+    return FractionText(T_s[26] + "-" + T_s[27], T_s[25]);
 }
 
 // "=" and the sign fill two cells, so the fraction joins them at X + 48.

@@ -38,13 +38,13 @@ void Dorvik::ReduceFractionShort() {
     DB1_s = PlainNumberText(DB1);
     DB_s = PlainNumberText(DB);
     DS_s = PlainNumberText(DS);
-    A1_s = kFractionMark + DS1_s + "/" + DB1_s + kFractionMark;
+    A1_s = FractionText(DS1_s, DB1_s);
     LEM = static_cast<float>(KLEN(DS_s));
     A_s = KLEFT(DS_s, 1);
     if (A_s == "-") DS_s = KRIGHT(DS_s, static_cast<int>(LEM) - 1);
 
     const std::string sign = YAK1 < 0 ? "-" : "";
-    const std::string reduced = kFractionMark + DS_s + "/" + DB_s + kFractionMark;
+    const std::string reduced = FractionText(DS_s, DB_s);
     if (YAK == 1)
         A2_s = sign + DS_s;
     else if (YAK == 2)

@@ -77,7 +77,6 @@ public:
     // "+" before T$(i) where T(i) > 0, and where T(i) is 0 too when zeroToo.
     void PlusSignTexts(int first, int last, bool zeroToo);
     void DrawBracketRule();                // stage 1 of the bracket problems: inside first, then the order
-    std::string FractionText(const std::string& numerator, const std::string& denominator);
     // The set-up's distributive-law instruction at (96, 81), the exercise at (128, 117) in
     // colour 13, then EndSetUp.
     Place EndDistributiveSetUp(const std::string& exercise);

@@ -11,6 +11,6 @@ void Evrasse::ReduceFraction() {
     A31_s = a31;
     FDS1_s = fds1;
     TKAI2_s = tkai2;
-    A1_s = kFractionMark + DS1_s + "/" + DB1_s + kFractionMark;
+    A1_s = FractionText(DS1_s, DB1_s);
     A_s = TKAI1_s;  // the last text made plain is the accepted answer
 }

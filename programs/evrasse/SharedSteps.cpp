@@ -129,10 +129,6 @@ void Evrasse::DrawBracketRule() {
     DrawStageHeadings(J("かっこがあるときは、かっこの中をさきに計算します。"), J("（）、｛｝、［］の順に計算します。"));
 }
 
-std::string Evrasse::FractionText(const std::string& numerator, const std::string& denominator) {
-    return kFractionMark + numerator + "/" + denominator + kFractionMark;
-}
-
 // The exercise stands lower than in the other problems: its stacked fractions reach 12 px above it.
 Drill::Place Evrasse::EndDistributiveSetUp(const std::string& exercise) {
     DrawAt(15, 96, 81, J("分配法則を使って、次の計算をしなさい。"));

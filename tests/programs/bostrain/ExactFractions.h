@@ -72,7 +72,7 @@ inline std::string Plain(Fraction f) {
 // Stage 3's result: the same, the fraction stacked.
 inline std::string Markup(Fraction f) {
     const std::string digits = std::to_string(std::llabs(f.num));
-    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : Stacked(digits, std::to_string(f.den)));
+    return (f.num < 0 ? "-" : "") + (f.den == 1 ? digits : Drill::FractionText(digits, std::to_string(f.den)));
 }
 
 inline long long Digits(const std::string& text) {
