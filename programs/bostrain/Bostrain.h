@@ -37,6 +37,7 @@ public:
     // denominator and numerator, second denominator and numerator; the factors the denominators
     // and numerators are made of besides the two cross factors (cross(1) and cross(2): F() in the
     // products, Y() in the quotients); the product of the factors, denominator and numerator.
+    static int SetBase(int set) { return 10 * (set - 1); }  // b
     void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
     void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
     // The signed quotient through ReduceResult: its working into RAB$(result), its key into TKAI$(1,1).

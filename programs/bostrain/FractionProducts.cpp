@@ -5,16 +5,10 @@
 
 using namespace platform;
 
-namespace {
-
-int Base(int set) { return 10 * (set - 1); }
-
-}  // namespace
-
 // cross(1) stands in the first numerator and the second denominator, cross(2) in the first
 // denominator and the second numerator, so both cancel crosswise.
 void Bostrain::ComposeFractionProduct(int set, const Numbers<41>& cross) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     T[b + 1] = T[b + 5] * cross[2];
     T[b + 2] = T[b + 7] * cross[1];
     T[b + 3] = T[b + 6] * cross[1];
@@ -24,7 +18,7 @@ void Bostrain::ComposeFractionProduct(int set, const Numbers<41>& cross) {
 // With the cross factors cancelled the product is that of the other factors; sign is the
 // product's, 1 or -1.
 void Bostrain::ReduceFractionProduct(int set, float sign) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     T[b + 9] = T[b + 5] * T[b + 6];
     T[b + 10] = T[b + 7] * T[b + 8];
     DB = T[b + 9];
@@ -37,19 +31,19 @@ void Bostrain::ReduceFractionProduct(int set, float sign) {
 // A quotient shows its second fraction upside down, so its cross factors cancel as a product's
 // do; the numerator after cancelling carries the quotient's sign.
 void Bostrain::ReduceQuotient(int set, float sign, int result) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     T[b + 9] = T[b + 5] * T[b + 6];
     T[b + 10] = T[b + 7] * T[b + 8] * sign;
     ReduceResult(result, T[b + 10], T[b + 9]);
 }
 
 std::string Bostrain::ProductOverOneBar(int set) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     return FractionText(T_s[b + 2] + "*" + T_s[b + 4], T_s[b + 1] + "*" + T_s[b + 3]);
 }
 
 std::string Bostrain::CancelledProduct(int set) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     return FractionText(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
 }
 

@@ -5,24 +5,18 @@
 
 using namespace platform;
 
-namespace {
-
-int Base(int set) { return 10 * (set - 1); }
-
-}  // namespace
-
 std::string Bostrain::Dividend(int set, int sign) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     return InBrackets(F_sa[sign], FractionText(T_s[b + 2], T_s[b + 1]));
 }
 
 std::string Bostrain::QuotientOfFractions(int set, int sign) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     return Dividend(set, sign) + "/" + InBrackets(F_sa[sign + 1], FractionText(T_s[b + 3], T_s[b + 4]));
 }
 
 std::string Bostrain::ProductWithReciprocal(int set, int sign) {
-    const int b = Base(set);
+    const int b = SetBase(set);
     return "=" + Dividend(set, sign) + "*" + InBrackets(F_sa[sign + 1], FractionText(T_s[b + 4], T_s[b + 3]));
 }
 
