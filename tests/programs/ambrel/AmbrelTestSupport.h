@@ -14,6 +14,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Text.h"
 #include "programs/ambrel/Ambrel.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace ambrel_test {
 
@@ -94,11 +95,7 @@ protected:
     }
     bool UsedExactlyTheDraws() { return a.RND() == kSentinel && !a.random.HasInjected(); }
 
-    bool Accepts(const std::string& typed) {
-        a.AINP_s = typed;
-        a.CompareAnswer();
-        return a.FF == 2;
-    }
+    bool Accepts(const std::string& typed) { return program_test::Accepts(a, typed); }
 
     // Through the program's own dispatch tables, as the shell reaches them; calls then hold
     // what the set-up drew.

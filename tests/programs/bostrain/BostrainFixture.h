@@ -12,6 +12,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Text.h"
 #include "programs/bostrain/Bostrain.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace bostrain_test {
 
@@ -94,11 +95,7 @@ protected:
     }
     bool UsedExactlyTheDraws() { return b.RND() == kSentinel && !b.random.HasInjected(); }
 
-    bool Accepts(const std::string& typed) {
-        b.AINP_s = typed;
-        b.CompareAnswer();
-        return b.FF == 2;
-    }
+    bool Accepts(const std::string& typed) { return program_test::Accepts(b, typed); }
 
     // Through the program's own dispatch tables, as the shell reaches them; calls then hold
     // what the set-up drew.
@@ -131,16 +128,8 @@ protected:
                          const std::vector<const char*>& wrong) {
         static const char* const kLabels[] = {"",     " ① ", " ② ", " ③ ", " ④ ", " ① ",
                                               " ② ", " ③ ", " ① ", " ② ", " ① ", " ② "};
-        EXPECT_EQ(b.KOTAE_SU, 1);
         EXPECT_EQ(b.TANI_s[0], platform::J(kLabels[problem]));
-        EXPECT_EQ(b.SKAI_s, skai);
-        EXPECT_EQ(b.TKAI1_s, tkai1);
-        EXPECT_EQ(b.TKAI2_s, "");
-        EXPECT_TRUE(Accepts(skai));
-        if (!tkai1.empty()) {
-            EXPECT_TRUE(Accepts(tkai1));
-        }
-        for (const char* typed : wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        program_test::ExpectOneFieldAnswerKey(b, skai, tkai1, wrong);
     }
 
     // A set-up whose repeat guard rejects the first pass of its draws: the pass after it is the

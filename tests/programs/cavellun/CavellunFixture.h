@@ -14,6 +14,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Text.h"
 #include "programs/cavellun/Cavellun.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace cavellun_test {
 
@@ -226,11 +227,7 @@ protected:
     }
     bool UsedExactlyTheDraws() { return c.RND() == kSentinel && !c.random.HasInjected(); }
 
-    bool Accepts(const std::string& typed) {
-        c.AINP_s = typed;
-        c.CompareAnswer();
-        return c.FF == 2;
-    }
+    bool Accepts(const std::string& typed) { return program_test::Accepts(c, typed); }
 
     // The accepted texts that are not empty.
     using Texts = std::set<std::string>;

@@ -13,6 +13,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Text.h"
 #include "programs/evrasse/Evrasse.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace evrasse_test {
 
@@ -201,11 +202,7 @@ protected:
         return false;
     }
     // The verdict on a one-field answer typed as it stands.
-    bool Accepts(const std::string& typed) {
-        e.AINP_s = typed;
-        e.CompareAnswer();
-        return e.FF == 2;
-    }
+    bool Accepts(const std::string& typed) { return program_test::Accepts(e, typed); }
 
     platform::HeadlessHost host;
     Evrasse e{host};

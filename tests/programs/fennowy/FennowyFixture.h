@@ -11,6 +11,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/Text.h"
 #include "programs/fennowy/Fennowy.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace fennowy_test {
 
@@ -109,11 +110,7 @@ protected:
     }
     bool UsedExactlyTheDraws() { return f.RND() == kSentinel && !f.random.HasInjected(); }
 
-    bool Accepts(const std::string& typed) {
-        f.AINP_s = typed;
-        f.CompareAnswer();
-        return f.FF == 2;
-    }
+    bool Accepts(const std::string& typed) { return program_test::Accepts(f, typed); }
 
     // Runs the set-up at position problem with these draws after FMAESU = fmaesu, and checks what
     // every set-up does: the jump to the answer driver, exactly the draws, IM, KAI = 0, and the
@@ -133,15 +130,7 @@ protected:
 
     // One answer field; SKAI$ and TKAI1$ accepted, the third accepted text empty, the wrong forms not accepted.
     void ExpectAnswers(const std::string& skai, const std::string& tkai1, const std::vector<const char*>& wrong) {
-        EXPECT_EQ(f.KOTAE_SU, 1);
-        EXPECT_EQ(f.SKAI_s, skai);
-        EXPECT_EQ(f.TKAI1_s, tkai1);
-        EXPECT_EQ(f.TKAI2_s, "");
-        EXPECT_TRUE(Accepts(skai));
-        if (!tkai1.empty()) {
-            EXPECT_TRUE(Accepts(tkai1));
-        }
-        for (const char* typed : wrong) EXPECT_FALSE(Accepts(typed)) << typed;
+        program_test::ExpectOneFieldAnswerKey(f, skai, tkai1, wrong);
     }
 
     // The glyphs that stage 1, 2 or 3 of the problem IM draws.
