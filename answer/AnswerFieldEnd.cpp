@@ -1,6 +1,8 @@
 // The end of an answer field: the text behind it, the field's typed text kept, and with
 // several fields a small circle or cross for each one.
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "shell/Drill.h"
 
@@ -12,6 +14,44 @@ namespace {
 // (the text colours on it need that), too dark to see as a thin line on the black answer line, so
 // the marks take the colour of the big result mark instead.
 constexpr int kFieldMarkColour = 5;
+
+// Stands between a stacked fraction and a number typed against it. The editor cannot type it and
+// no accepted answer holds it, so such a text never matches.
+constexpr char kNumberBreak = '\x1F';
+
+bool IsNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
+// The character the learner sees next to the end mark at i, on the side step (-1 or +1) points
+// to: end marks take no room, so they are looked past. A blank when there is none.
+char SeenBeside(const std::string& typed, size_t i, int step) {
+    for (auto j = static_cast<std::ptrdiff_t>(i) + step; j >= 0 && j < std::ssize(typed); j += step)
+        if (typed[static_cast<size_t>(j)] != Drill::kEndMark[0]) return typed[static_cast<size_t>(j)];
+    return ' ';
+}
+
+// The typed text keeps apart what the learner sees apart: with its end marks simply removed, 1
+// beside a stacked 3/7 would read as the improper fraction 13/7, and 4/22 followed by 1 as 4/221.
+// So where a fraction meets a digit or a decimal point on the outside, a break stays; a sign
+// before a fraction, or a fraction alone, leaves the text as it was. The editor stores a fraction
+// with four end marks: one before the numerator, one after it, two after the denominator.
+std::string KeepFractionsApart(const std::string& typed) {
+    std::string kept;
+    int marks = 0;  // of the fraction being copied
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const bool isMark = typed[i] == Drill::kEndMark[0];
+        if (isMark) ++marks;
+        const bool opens = isMark && marks == 1, closes = isMark && marks == 4;
+        // Between two fractions one break is enough.
+        if (opens && IsNumberCharacter(SeenBeside(typed, i, -1)) && kept.back() != kNumberBreak)
+            kept += kNumberBreak;
+        kept += typed[i];
+        if (closes) {
+            marks = 0;
+            if (IsNumberCharacter(SeenBeside(typed, i, +1))) kept += kNumberBreak;
+        }
+    }
+    return kept;
+}
 
 }  // namespace
 
@@ -29,7 +69,7 @@ Drill::EditorStep Drill::FinishAnswerField() {
     DrawFormula();
     X = afterText;  // the next field is typed right after TANI_s(k)
 
-    A_s = AINP_s;
+    A_s = KeepFractionsApart(AINP_s);
     RemoveEndMarks();
     AINP_s = A_s;
     KKAI_s[k] = AINP_s;
