@@ -1,6 +1,8 @@
 #pragma once
 // The six programs by name, for the headless runner and the tests.
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,4 +24,15 @@ inline std::unique_ptr<Drill> MakeProgram(const std::string& name, platform::Hos
     if (name == "evrasse") return std::make_unique<Evrasse>(host);
     if (name == "fennowy") return std::make_unique<Fennowy>(host);
     return nullptr;
+}
+
+// A clock whose hours, minutes and seconds add up to seed (0 to 141): the program seeds its random
+// numbers with that sum.
+inline std::string ClockForSeed(int seed) {
+    const int hours = std::min(seed, 23);
+    const int minutes = std::min(seed - hours, 59);
+    const int seconds = seed - hours - minutes;
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
+    return text;
 }

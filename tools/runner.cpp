@@ -107,16 +107,6 @@ Options ParseArguments(int argc, char** argv) {
     return options;
 }
 
-// A clock whose hours, minutes and seconds add up to the seed.
-std::string ClockForSeed(int seed) {
-    int hours = std::min(seed, 23);
-    int minutes = std::min(seed - hours, 59);
-    int seconds = seed - hours - minutes;
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
-    return text;
-}
-
 std::string Json(const std::string& cp932) {
     std::string out = "\"";
     for (unsigned char c : ToUtf8(cp932)) {
