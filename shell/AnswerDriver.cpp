@@ -4,6 +4,17 @@
 
 using namespace platform;
 
+namespace {
+
+// The after-problem menus take a row of their own, below everything the answer line and its
+// marks can draw: a stacked fraction typed with a big root reaches y 614, the result circle
+// y 606, the answer label's erase y 630 and the Space prompt's box y 648. Text row 41 (y 656 to
+// 671) is the canvas's last whole row; the menus leave the text cursor on it.
+constexpr int kMenuRow = 41;
+constexpr float kMenuY = 16 * kMenuRow;
+
+}  // namespace
+
 Drill::Place Drill::AnswerDriver() {
     if (onAnswerDriver) onAnswerDriver();
     for (;;) {
@@ -74,8 +85,8 @@ void Drill::DrawResultMark() {
 
 // The menu lines are drawn once: a menu that polls draws nothing new while it waits.
 Drill::Place Drill::LastProblemMenu() {
-    SYMBOL(16, 594, 1, 1, 15, J("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３"));
-    LOCATE(78, 33);
+    SYMBOL(16, kMenuY, 1, 1, 15, J("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３"));
+    LOCATE(78, kMenuRow);
     for (;;) {
         I_s = INKEY();
         if (I_s == "1") {
@@ -91,8 +102,8 @@ Drill::Place Drill::LastProblemMenu() {
 }
 
 Drill::Place Drill::AgainOrNextMenu() {
-    SYMBOL(16, 594, 1, 1, 15, J("☆もう１度練習する…１    ☆次に進む…２"));
-    LOCATE(68, 33);
+    SYMBOL(16, kMenuY, 1, 1, 15, J("☆もう１度練習する…１    ☆次に進む…２"));
+    LOCATE(68, kMenuRow);
     for (;;) {
         I_s = INKEY();
         if (I_s == "1") {

@@ -199,7 +199,7 @@ TEST_F(ShellTest, AgainOrNextMenu) {
     EXPECT_EQ(program.log, (Log{"set-up 1", "right", "stage 1", "stage 2", "stage 3",  // first showing
                                 "set-up 1", "right", "stage 1", "stage 2", "stage 3",  // "1": again
                                 "set-up 2"}));                                         // "2": next
-    EXPECT_EQ(CountSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 594), 2);
+    EXPECT_EQ(CountSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 656), 2);
 }
 
 TEST_F(ShellTest, AMenuTakesAKeyTypedWhileTheStagesWereDrawn) {
@@ -212,7 +212,7 @@ TEST_F(ShellTest, LastProblemMenu) {
     const std::string lastProblem = PracticeFrom(3) + "7{Enter}";
     Run(lastProblem + "x{Enter}1");
     EXPECT_EQ(program.log.back(), "set-up 3") << "1: the last problem again";
-    EXPECT_EQ(CountSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 594), 1);
+    EXPECT_EQ(CountSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 656), 1);
 
     program.log.clear();
     calls.clear();

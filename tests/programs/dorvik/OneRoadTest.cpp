@@ -84,7 +84,7 @@ TEST_F(DorvikOneRoadTest, ProblemOneRightAtOnceThenOnToProblemTwo) {
     const float cellX = 8 * d.JALX, markY = d.YJ1 + 18;
     EXPECT_TRUE(DrewSymbol("○", cellX, markY, 11)) << "no circle in progress cell 1";
     EXPECT_TRUE(DrewSymbol("1", cellX + 4, markY + 20, 11)) << "no completion count under cell 1";
-    EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 594, 15));
+    EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 656, 15));
 
     // Key "2": problem 2 is set up; the header band stays as it was, the work area holds only
     // problem 2's frame and its answer line.
@@ -129,7 +129,7 @@ TEST_F(DorvikOneRoadTest, PracticeFromProblemFourReachesProblemNinesMenu) {
     const float markY = d.YJ1 + 18;
     for (int im = 4; im <= 9; ++im)
         EXPECT_TRUE(DrewSymbol(im == 5 ? "×" : "○", 8 * (d.JALX + 2 * (im - 1)), markY, 11)) << "progress cell " << im;
-    EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 594, 15));
+    EXPECT_TRUE(DrewSymbol("☆もう１度練習する…１    ☆次に進む…２", 16, 656, 15));
 }
 
 // Dorvik complete: view mode sets up all fifteen problems in turn (problem 9's sheet waits for a
@@ -164,5 +164,5 @@ TEST_F(DorvikOneRoadTest, PracticeRunAnsweredRightEndsAtTheLastProblemsMenu) {
         EXPECT_EQ(keysAtDriver[im - 1].im, im);
         EXPECT_TRUE(DrewSymbol("○", 8 * (d.JALX + 2 * (im - 1)), d.YJ1 + 18, 11)) << "progress cell " << im;
     }
-    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 594, 15));
+    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 656, 15));
 }

@@ -126,7 +126,7 @@ TEST_F(EvrasseOneRoadTest, PracticeRunAnsweredRightEndsAtTheLastProblemsMenu) {
     EXPECT_EQ(verdicts, std::vector<float>(17, 2));
     for (int im = 1; im <= 17; ++im)
         EXPECT_TRUE(DrewSymbol("○", 8 * (e.JALX + 2 * (im - 1)), e.YJ1 + 18, 11)) << "progress cell " << im;
-    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 594, 15));
+    EXPECT_TRUE(DrewSymbol("☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３", 16, 656, 15));
 }
 
 }  // namespace
