@@ -35,6 +35,49 @@ inline void ExpectOneFieldAnswerKey(Drill& drill, const std::string& skai, const
     for (const char* typed : wrong) EXPECT_FALSE(Accepts(drill, typed)) << typed;
 }
 
+// An accepted text as the learner types it stacked: its sign, then F1, the denominator, Enter,
+// the numerator, Enter. A text without "/" is typed as it stands.
+struct Answer {
+    std::string sign, numerator, denominator;
+    bool fraction = false;
+
+    explicit Answer(const std::string& text) {
+        std::string rest = text;
+        if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+            sign = rest.substr(0, 1);
+            rest = rest.substr(1);
+        }
+        const size_t bar = rest.find('/');
+        fraction = bar != std::string::npos;
+        numerator = fraction ? rest.substr(0, bar) : rest;
+        if (fraction) denominator = rest.substr(bar + 1);
+    }
+    // The same digits with one of them typed outside the fraction: a mixed number where the
+    // numerator has a digit to spare (1 and 3/7 for 13/7), else a number after the fraction.
+    Answer Split(std::string& before, std::string& after) const {
+        Answer inside = *this;
+        if (numerator.size() > 1) {
+            before = numerator.substr(0, 1);
+            inside.numerator = numerator.substr(1);
+        } else if (denominator.size() > 1) {
+            after = denominator.substr(denominator.size() - 1);
+            inside.denominator = denominator.substr(0, denominator.size() - 1);
+        } else {
+            before = "1";
+        }
+        return inside;
+    }
+    // The keys that type it, with before and after typed against a fraction, and Enter.
+    std::string Keys(const std::string& before = "", const std::string& after = "") const {
+        std::string keys = sign + before;
+        if (fraction)
+            keys += "{F1}" + denominator + "{Enter}" + numerator + "{Enter}";
+        else
+            keys += numerator;
+        return keys + after + "{Enter}";
+    }
+};
+
 // A program run whole through the shell, with its drawing recorded.
 class WholeRun {
 public:

@@ -10,44 +10,12 @@
 
 #include "platform/HeadlessHost.h"
 #include "programs/Programs.h"
+#include "tests/programs/ProgramChecks.h"
 
 namespace {
 
 using platform::HeadlessHost;
-
-// An accepted text as the learner types it stacked: its sign, then F1, the denominator, Enter,
-// the numerator, Enter. A text without "/" is typed as it stands.
-struct Answer {
-    std::string sign, numerator, denominator;
-    bool fraction = false;
-
-    explicit Answer(const std::string& text) {
-        std::string rest = text;
-        if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
-            sign = rest.substr(0, 1);
-            rest = rest.substr(1);
-        }
-        const size_t bar = rest.find('/');
-        fraction = bar != std::string::npos;
-        numerator = fraction ? rest.substr(0, bar) : rest;
-        if (fraction) denominator = rest.substr(bar + 1);
-    }
-    // The same digits with one of them typed outside the fraction: a mixed number where the
-    // numerator has a digit to spare (1 and 3/7 for 13/7), else a number after the fraction.
-    Answer Split(std::string& before, std::string& after) const {
-        Answer inside = *this;
-        if (numerator.size() > 1) {
-            before = numerator.substr(0, 1);
-            inside.numerator = numerator.substr(1);
-        } else if (denominator.size() > 1) {
-            after = denominator.substr(denominator.size() - 1);
-            inside.denominator = denominator.substr(0, denominator.size() - 1);
-        } else {
-            before = "1";
-        }
-        return inside;
-    }
-};
+using program_test::Answer;
 
 class FractionRun {
 public:
@@ -87,17 +55,9 @@ private:
 
     // Key scripts: the keys of one attempt are given when the attempt begins, since the waits
     // between attempts flush whatever was typed ahead.
-    static std::string Typed(const Answer& answer, const std::string& before = "", const std::string& after = "") {
-        std::string keys = answer.sign + before;
-        if (answer.fraction)
-            keys += "{F1}" + answer.denominator + "{Enter}" + answer.numerator + "{Enter}";
-        else
-            keys += answer.numerator;
-        return keys + after + "{Enter}";
-    }
     static std::string Typed(const std::vector<Answer>& fields) {
         std::string keys;
-        for (const Answer& field : fields) keys += Typed(field);
+        for (const Answer& field : fields) keys += field.Keys();
         return keys;
     }
 
@@ -114,7 +74,7 @@ private:
         std::string before, after;
         const Answer inside = fields[0].Split(before, after);
         fields.erase(fields.begin());
-        host_.SetScript(Typed(inside, before, after) + Typed(fields));
+        host_.SetScript(inside.Keys(before, after) + Typed(fields));
     }
 
     void Verdict() {
