@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/run takes the six programs' names in any case and refuses any other name before it
-# builds anything. cmake and dpkg-query are stand-ins here, so nothing is built or installed: the
+# builds anything; --help and -h print the usage and build nothing. A run builds the program and
+# the runner that the README's "Looking at screens" uses. cmake and dpkg-query are stand-ins here, so nothing is built or installed: the
 # stand-in cmake logs its arguments, and the "program" started is a script that says its name.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,10 +30,20 @@ for name in foo Dorvik2 "dorvik ambrel" ""; do
   [ ! -e "$work/cmake.log" ] || fail "scripts/run '$name' started a build"
 done
 
+for option in --help -h; do
+  status=0
+  "$run" "$option" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 0 ] || fail "scripts/run $option ended with status $status, expected 0"
+  grep -q "^usage: scripts/run PROGRAM" "$work/out" && grep -q "ambrel bostrain cavellun dorvik evrasse fennowy" "$work/out" ||
+    fail "scripts/run $option printed: $(cat "$work/out" "$work/err")"
+  [ ! -s "$work/err" ] || fail "scripts/run $option wrote to stderr: $(cat "$work/err")"
+  [ ! -e "$work/cmake.log" ] || fail "scripts/run $option started a build"
+done
+
 for name in dorvik Dorvik DORVIK; do
   rm -f "$work/cmake.log"
   out=$("$run" "$name" 2>&1) || fail "scripts/run $name failed: $out"
   [ "$out" = "dorvik started" ] || fail "scripts/run $name printed '$out'"
-  grep -q -- "--target dorvik$" "$work/cmake.log" || fail "scripts/run $name built: $(cat "$work/cmake.log")"
+  grep -q -- "--target dorvik .*\brunner\b" "$work/cmake.log" || fail "scripts/run $name built: $(cat "$work/cmake.log")"
 done
 echo "scripts/run test passed"
