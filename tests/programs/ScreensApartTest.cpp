@@ -21,6 +21,8 @@ namespace {
 using namespace platform;
 
 constexpr float kCell = 16;
+const char* const kLastProblemMenu = "☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３";
+const char* const kAgainOrNextMenu = "☆もう１度練習する…１    ☆次に進む…２";
 constexpr float kWorkAreaTop = 54;  // the header band above numbers the progress cells edge to edge
 
 // Pixels, ends included.
@@ -39,16 +41,16 @@ struct Shown {
     int text = -1;   // the drawing call a glyph belongs to; -1 for lines, circles and boxes
     int box = -1;    // a box's number, counted as drawn
     int frame = -1;  // the number of the innermost box around it, -1 for none
-    std::string what;
+    const DrawCall* call = nullptr;
 };
 
 std::string Describe(const Shown& s) {
-    return (s.what.empty() ? std::string("a drawing") : s.what) + " at (" + std::to_string(int(s.rect.left)) + ", " +
-           std::to_string(int(s.rect.top)) + ")";
+    return (s.text >= 0 ? ToUtf8(s.call->text) : std::string("a drawing")) + " at (" +
+           std::to_string(int(s.rect.left)) + ", " + std::to_string(int(s.rect.top)) + ")";
 }
 
-bool Blank(const std::string& utf8) {
-    return utf8.find_first_not_of(' ') == std::string::npos || utf8 == "　";
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos || text == J("　");
 }
 
 // What one run left on the screen, each glyph with the drawing call it came from: one formula
@@ -82,17 +84,13 @@ public:
 
         const Shown* menu = nullptr;
         for (const Shown& s : shown)
-            if (s.what == kLastProblemMenu || s.what == kAgainOrNextMenu) menu = &s;
+            if (s.text >= 0 && (s.call->text == J(kLastProblemMenu) || s.call->text == J(kAgainOrNextMenu))) menu = &s;
         if (!menu) return {"no after-problem menu"};
         const Rect band{0, menu->rect.top - 1, kCanvasWidth, menu->rect.bottom + 1};
         for (const Shown& s : shown)
             if (&s != menu && s.rect.SharesRowsWith(band)) faults.push_back(Describe(s) + " lies on the menu's row");
         return faults;
     }
-
-    static constexpr const char* kLastProblemMenu =
-        "☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３";
-    static constexpr const char* kAgainOrNextMenu = "☆もう１度練習する…１    ☆次に進む…２";
 
 private:
     struct FormulaStart {
@@ -103,9 +101,9 @@ private:
     // Replays the drawing calls: an erase (a colour-0 filled box or dot) takes away what lies
     // wholly inside it.
     std::vector<Shown> Visible() const {
-        std::vector<Shown> shown;
+        std::vector<Shown> shown, boxes;
         constexpr int kAnswerLine = 0;
-        int current = kAnswerLine, next = kAnswerLine + 1, boxes = 0;
+        int current = kAnswerLine, next = kAnswerLine + 1, boxCount = 0;
         size_t start = 0;
         for (size_t i = 0; i < calls_.size(); ++i) {
             for (; start < starts_.size() && starts_[start].at == i; ++start) {
@@ -118,40 +116,44 @@ private:
             }
             const DrawCall& c = calls_[i];
             Shown s;
+            s.call = &c;
             switch (c.kind) {
             case DrawCall::Symbol: {
-                const std::string utf8 = ToUtf8(c.text);
-                if (Blank(utf8)) continue;
+                if (Blank(c.text)) continue;
                 const float sx = std::max(c.x2, 1.0f), sy = std::max(c.y2, 1.0f);
                 s.rect = {c.x1, c.y1, c.x1 + 8 * sx * static_cast<float>(c.text.size()) - 1, c.y1 + kCell * sy - 1};
                 // The formula engine draws one character at a time; a longer text is drawn whole.
                 s.text = KLEN(c.text) > 1 ? next++ : current;
-                s.what = utf8;
                 break;
             }
             case DrawCall::Line:
                 s.rect = {std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(c.x1, c.x2), std::max(c.y1, c.y2)};
-                if (c.shape != Shape::Line) s.box = boxes++;
+                if (c.shape != Shape::Line) s.box = boxCount++;
                 break;
             case DrawCall::Circle:
                 s.rect = {c.x1 - c.x2, c.y1 - c.x2 * c.y2, c.x1 + c.x2, c.y1 + c.x2 * c.y2};
                 break;
             case DrawCall::Cls:
                 shown.clear();
+                boxes.clear();
                 continue;
             default:
                 continue;  // the corners of term boxes, the text layer
             }
             if (c.colour == 0) {
-                if (s.box >= 0 || c.filled)
-                    std::erase_if(shown, [&](const Shown& o) { return s.rect.Contains(o.rect); });
+                if (s.box >= 0 || c.filled) {
+                    const auto inside = [&](const Shown& o) { return s.rect.Contains(o.rect); };
+                    std::erase_if(shown, inside);
+                    std::erase_if(boxes, inside);
+                }
                 continue;
             }
             const Shown* frame = nullptr;
-            for (const Shown& b : shown)
-                if (b.box >= 0 && b.rect.Contains(s.rect) && (!frame || frame->rect.Contains(b.rect))) frame = &b;
+            for (const Shown& b : boxes)
+                if (b.rect.Contains(s.rect) && (!frame || frame->rect.Contains(b.rect))) frame = &b;
             if (frame) s.frame = frame->box;
             shown.push_back(s);
+            if (s.box >= 0) boxes.push_back(s);
         }
         return shown;
     }
