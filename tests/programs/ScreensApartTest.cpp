@@ -1,9 +1,9 @@
 // The screens that end each program's last problem, and Dorvik's problem 13 with the hint of its
 // second stage, as the after-problem menu finds them: answered right at once, and wrong three
-// times with the deepest answer the line can take last (a stacked fraction of big roots), over
-// every seed the clock can give and the largest and smallest draws. Every text stands apart: two
-// texts of different drawing calls that share a pixel row have at least one free cell between
-// them, and the menu has its row to itself.
+// times, the last time with the deepest answer the line takes (a stacked fraction of big roots),
+// over every seed the clock can give and the largest and smallest draws. Every text stands
+// apart: two texts of different drawing calls that share a pixel row have at least one free cell
+// between them, and the menu has its row to itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>

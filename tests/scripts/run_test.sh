@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run takes the six programs' names in any case and refuses any other name before it
 # builds anything; --help and -h print the usage and build nothing. A run builds the program and
-# the runner that the README's "Looking at screens" uses. cmake and dpkg-query are stand-ins here, so nothing is built or installed: the
-# stand-in cmake logs its arguments, and the "program" started is a script that says its name.
+# the runner that the README's "Looking at screens" uses. cmake and dpkg-query are stand-ins here,
+# so nothing is built or installed: the stand-in cmake logs its arguments, and the "program"
+# started is a script that says its name.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 run="$here/../../scripts/run"
