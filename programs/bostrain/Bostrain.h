@@ -23,7 +23,6 @@ public:
     void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
-    float DrawSign();                  // 1 or -1, each with an even chance
     // F(first) to F(first + count - 1) drawn, F(product) their product.
     void DrawFactorSigns(int first, int count, int product);
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"

@@ -22,11 +22,6 @@ void Bostrain::TakeOutOfPrimePool(float last) {
     for (II = P; II <= last; II = II + 1) X_a[static_cast<int>(II)] = X_a[static_cast<int>(II) + 1];
 }
 
-float Bostrain::DrawSign() {
-    const float sign = Draw(2, 1);
-    return sign == 2 ? -1.0f : sign;
-}
-
 void Bostrain::DrawFactorSigns(int first, int count, int product) {
     F[product] = 1;
     for (int i = first; i < first + count; ++i) {

@@ -32,7 +32,6 @@ public:
 
     // ---- Operand sets (OperandSets.cpp) ------------------------------------------------------
     void FillPrimePool();          // X(1) to X(8) = 2, 3, 5, 7, 11, 13, 17, 19
-    float DrawSign();              // 1 or -1, even chance
     // DS/DB reduced: RAB$(k) the worked result, TKAI$(k,1) the key the set keeps.
     void ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key);
     void DrawLikeDenominator();    // the pool, then p from 7, 11, 13, 17 into T(1)
@@ -77,9 +76,7 @@ public:
     void SetWorkingLayout(float columnStep, int firstRow);
 
     // ---- Rule panels and rows of working (SharedSteps.cpp) ------------------------------------
-    void DrawSumRulesPanel(float x);            // the sign rules of a sum, y 72 to 162
     void DrawCommonDenominatorPanel(float x);   // how to bring to a common denominator, y 72 to 135
-    void DrawSubtractionAndAdditionRules();     // subtraction as addition, then the sum rules
     void DrawAtAnchor(int k, float colour, const std::string& text);  // moves set k's pen on
     void DrawSignStep(int k);                   // "=" and the sign of set k's sum
     // Like set k's numerators over p: a+b when their signs agree, else larger - smaller.

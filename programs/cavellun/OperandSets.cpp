@@ -9,9 +9,6 @@ void Cavellun::FillPrimePool() {
     for (int i = 1; i <= 8; ++i) X_a[i] = primes[i - 1];
 }
 
-// INT(RND * 2 + 1) is 1 or 2; 2 stands for minus.
-float Cavellun::DrawSign() { return Draw(2, 1) == 2 ? -1.0f : 1.0f; }
-
 void Cavellun::ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key) {
     DB = denominator;
     DS = numerator;

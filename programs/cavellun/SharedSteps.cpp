@@ -90,26 +90,10 @@ void Cavellun::SetWorkingLayout(float columnStep, int firstRow) {
 
 // ---- Rule panels ---------------------------------------------------------------------------------
 
-void Cavellun::DrawSumRulesPanel(float x) {
-    DrawAt(11, x, 72, J("<同符号の和>"));
-    DrawAt(13, x, 99, J("絶対値の和に、2数と同じ符号"));
-    DrawAt(11, x, 135, J("<異符号の和>"));
-    DrawAt(13, x, 162, J("絶対値の差に、絶対値の大きい方の符号"));
-}
-
 void Cavellun::DrawCommonDenominatorPanel(float x) {
     DrawAt(11, x, 72, J("<通分のしかた>"));
     DrawAt(13, x, 99, J("①分母どうしをかけた数を分母とする。"));
     DrawAt(13, x, 135, J("②分子は、反対の分母をかける。"));
-}
-
-// Right of the frame and between it and the exercise; every subtraction problem opens with it.
-void Cavellun::DrawSubtractionAndAdditionRules() {
-    DrawAt(11, 320, 72, J("<減法を加法になおす>"));
-    DrawAt(13, 320, 99, J("-(+)→+(-) ,-(-)→+(+)"));
-    DrawAt(11, 160, 108, J("<加法の計算>"));
-    DrawAt(13, 48, 135, J("同符号の和…絶対値の和に、2数と同じ符号"));
-    DrawAt(13, 48, 162, J("異符号の和…絶対値の差に、絶対値の大きい方の符号"));
 }
 
 // ---- Rows that continue an exercise of like denominators -----------------------------------------
@@ -238,7 +222,8 @@ Drill::Place Cavellun::SetUpLikeDenominatorSubtraction(int k) {
 // The rewritten exercise stands under the exercise, its "=" under the blank after the circled
 // number.
 void Cavellun::LikeSubtractionStage1(int k) {
-    DrawSubtractionAndAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
     DrawAt(15, X_a[30 + k] + 16, Y_a[31], "=" + LikeSetPair(k, "+", kLikeSetSigns[k].second));
 }
 
@@ -274,7 +259,8 @@ Drill::Place Cavellun::ShowUnlikeDenominatorSubtraction(int k, bool positive) {
 // denominator by the pen after the addition.
 void Cavellun::UnlikeSubtractionStage1(int k) {
     DrawCommonDenominatorPanel(688);
-    DrawSubtractionAndAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
     DrawAt(13, Anchor(k).x + 48, Anchor(k).y, J("加法になおす。"));
     DrawAt(15, X_a[31] + 16, Y_a[31], "=" + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
     StoreAnchor(k);
