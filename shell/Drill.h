@@ -388,6 +388,12 @@ public:
     void MarkProgressCell();      // ○ or × of the first attempt in the cell of problem IM
     void DrawRepeatCount();       // the completion count JAKAI3 under that cell
 
+    // Steps the problem sections of several programs share (shell/SharedSteps.cpp)
+    float DrawSign();             // 1 or -1, each with an even chance
+    void DrawSumRulesPanel(float x);  // the sign rules of a sum, for like and unlike signs, from x at y 72 to 162
+    void DrawSubtractionRule();   // subtracting a number is adding its opposite, at (320, 72) and (320, 99)
+    void DrawAdditionRules();     // the rules of a sum in one block under its heading, y 108 to 162
+
     // ==== Figure and graph library (figures/) =================================================
     // Figure points are pixels (y downwards). The routines check none of their inputs and leave
     // their working values in these globals, so a caller sets every input again before a call.

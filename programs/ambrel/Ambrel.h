@@ -29,7 +29,6 @@ public:
     // ---- Steps the set-ups and stages share (SharedSteps.cpp) ---------------------------------
     void DrawAmbrelExercise(const std::string& exercise);  // instruction and exercise; XI1, YI1
     void FillAmbrelAnswerKey(const std::string& label, int sum, AmbrelSumText text = AmbrelSumText::Plain);  // one field, the sum at T(sum)
-    void DrawAmbrelSignRules();      // stage 1: the sign rules of addition
     void DrawAmbrelColumn(const AmbrelColumn& column, const std::string& first, const std::string& second);
     void FinishAmbrelColumn(const AmbrelColumn& column, const std::string& result, const std::string& answer);
     void DrawAmbrelColumnResult(const AmbrelColumn& column, const std::string& result);  // under the rule
@@ -77,8 +76,6 @@ public:
     void WriteAmbrelSubtractionTexts();   // NumbersToStrings, then the zeros and the "+"
     void DrawAmbrelSubtractionExercise(const std::string& exercise);  // instruction, anchors X(31..34), Y(31..34), exercise
     void DrawAmbrelWorkingRow(int row, float colour, const std::string& text);  // row 1 to 3 under the exercise
-    void DrawAmbrelSubtractionRule();     // stage 1: subtraction as addition of the opposite
-    void DrawAmbrelAdditionRules();       // the rules of addition under their heading
     // The larger absolute value of set s first, the smaller second; F$ the sign of the larger's operand.
     std::pair<std::string, std::string> OrderAmbrelDifference(int s);
     void DrawAmbrelColumnWithHeading(const AmbrelColumn& column, const std::string& first, const std::string& second);

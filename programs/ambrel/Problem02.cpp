@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem02SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem02Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem02Stage1() { DrawSumRulesPanel(448); }
 
 void Ambrel::AmbrelProblem02Stage2() { DrawAmbrelColumn(kAmbrelColumns[1], T_s[14], "- " + T_s[15]); }
 

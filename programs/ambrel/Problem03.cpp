@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem03SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem03Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem03Stage1() { DrawSumRulesPanel(448); }
 
 void Ambrel::AmbrelProblem03Stage2() { DrawAmbrelColumn(kAmbrelColumns[2], T_s[24], "- " + T_s[25]); }
 

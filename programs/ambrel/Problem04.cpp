@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem04SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem04Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem04Stage1() { DrawSumRulesPanel(448); }
 
 void Ambrel::AmbrelProblem04Stage2() { DrawAmbrelColumn(kAmbrelColumns[3], T_s[34], "+ " + T_s[35]); }
 

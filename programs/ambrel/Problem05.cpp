@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem05SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem05Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem05Stage1() { DrawSumRulesPanel(448); }
 
 void Ambrel::AmbrelProblem05Stage2() { DrawAmbrelColumn(kAmbrelColumns[0], T_s[4], "+ " + T_s[5]); }
 

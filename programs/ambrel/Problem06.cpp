@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem06SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem06Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem06Stage1() { DrawSumRulesPanel(448); }
 
 void Ambrel::AmbrelProblem06Stage2() { DrawAmbrelColumn(kAmbrelColumns[1], T_s[14], "- " + T_s[15]); }
 

@@ -13,7 +13,7 @@ Drill::Place Ambrel::AmbrelProblem07SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem07Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem07Stage1() { DrawSumRulesPanel(448); }
 
 // The upper number has two digits before the point, so the lower row takes a second blank.
 void Ambrel::AmbrelProblem07Stage2() { DrawAmbrelColumn(kAmbrelColumns[2], T_s[24], "-  " + T_s[25]); }

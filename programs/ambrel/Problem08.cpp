@@ -14,7 +14,7 @@ Drill::Place Ambrel::AmbrelProblem08SetUp() {
     return EndSetUp();
 }
 
-void Ambrel::AmbrelProblem08Stage1() { DrawAmbrelSignRules(); }
+void Ambrel::AmbrelProblem08Stage1() { DrawSumRulesPanel(448); }
 
 // The upper number has two digits before the point, so the lower row takes a second blank.
 void Ambrel::AmbrelProblem08Stage2() { DrawAmbrelColumn(kAmbrelColumns[3], T_s[34], "+  " + T_s[35]); }

@@ -14,13 +14,13 @@ Drill::Place Ambrel::AmbrelProblem09SetUp() {
 }
 
 void Ambrel::AmbrelProblem09Stage1() {
-    DrawAmbrelSubtractionRule();
+    DrawSubtractionRule();
     DrawAmbrelWorkingRow(1, 15, "=(+" + T_s[4] + ")+(+" + T_s[5] + ")");
 }
 
 void Ambrel::AmbrelProblem09Stage2() {
     DrawAmbrelWorkingRow(2, 15, "=+(" + T_s[4] + "+" + T_s[5] + ")");
-    DrawAmbrelAdditionRules();
+    DrawAdditionRules();
     DrawAmbrelColumnWithHeading(kAmbrelColumns[0], T_s[4], "+ " + T_s[5]);
 }
 

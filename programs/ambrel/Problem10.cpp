@@ -15,13 +15,13 @@ Drill::Place Ambrel::AmbrelProblem10SetUp() {
 
 void Ambrel::AmbrelProblem10Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(+" + T_s[14] + ")+(-" + T_s[15] + ")");
-    DrawAmbrelSubtractionRule();
+    DrawSubtractionRule();
 }
 
 void Ambrel::AmbrelProblem10Stage2() {
     F_s = std::string("+");  // a, the larger absolute value, is positive
     DrawAmbrelWorkingRow(2, 15, "=" + F_s + "(" + T_s[14] + "-" + T_s[15] + ")");
-    DrawAmbrelAdditionRules();
+    DrawAdditionRules();
     DrawAmbrelColumnWithHeading(kAmbrelColumns[1], T_s[14], "- " + T_s[15]);
 }
 

@@ -15,14 +15,14 @@ Drill::Place Ambrel::AmbrelProblem11SetUp() {
 
 void Ambrel::AmbrelProblem11Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(-" + T_s[24] + ")+(+" + T_s[25] + ")");
-    DrawAmbrelSubtractionRule();
+    DrawSubtractionRule();
 }
 
 // The larger absolute value goes first and on top, and gives the sign.
 void Ambrel::AmbrelProblem11Stage2() {
     const auto [larger, smaller] = OrderAmbrelDifference(2);
     DrawAmbrelWorkingRow(2, 15, "=" + F_s + "(" + larger + "-" + smaller + ")");
-    DrawAmbrelAdditionRules();
+    DrawAdditionRules();
     DrawAmbrelColumnWithHeading(kAmbrelColumns[2], larger, "- " + smaller);
 }
 

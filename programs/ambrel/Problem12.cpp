@@ -15,12 +15,12 @@ Drill::Place Ambrel::AmbrelProblem12SetUp() {
 
 void Ambrel::AmbrelProblem12Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(-" + T_s[34] + ")+(-" + T_s[35] + ")");
-    DrawAmbrelSubtractionRule();
+    DrawSubtractionRule();
 }
 
 void Ambrel::AmbrelProblem12Stage2() {
     DrawAmbrelWorkingRow(2, 15, "=-(" + T_s[34] + "+" + T_s[35] + ")");
-    DrawAmbrelAdditionRules();
+    DrawAdditionRules();
     DrawAmbrelColumnWithHeading(kAmbrelColumns[3], T_s[34], "+ " + T_s[35]);
 }
 

@@ -14,8 +14,8 @@ Drill::Place Ambrel::AmbrelProblem13SetUp() {
 }
 
 void Ambrel::AmbrelProblem13Stage1() {
-    DrawAmbrelSubtractionRule();
-    DrawAmbrelAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
     DrawAmbrelWorkingRow(1, 15, "=(+" + T_s[4] + ")+(+" + T_s[5] + ")");
 }
 

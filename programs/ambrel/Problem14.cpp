@@ -15,8 +15,8 @@ Drill::Place Ambrel::AmbrelProblem14SetUp() {
 
 void Ambrel::AmbrelProblem14Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(+" + T_s[14] + ")+(-" + T_s[15] + ")");
-    DrawAmbrelSubtractionRule();
-    DrawAmbrelAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
 }
 
 // The larger absolute value goes first and on top, and gives the sign.

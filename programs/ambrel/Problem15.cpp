@@ -15,8 +15,8 @@ Drill::Place Ambrel::AmbrelProblem15SetUp() {
 
 void Ambrel::AmbrelProblem15Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(-" + T_s[24] + ")+(+" + T_s[25] + ")");
-    DrawAmbrelSubtractionRule();
-    DrawAmbrelAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
 }
 
 // The larger absolute value goes first and on top, and gives the sign. It has two digits before

@@ -15,8 +15,8 @@ Drill::Place Ambrel::AmbrelProblem16SetUp() {
 
 void Ambrel::AmbrelProblem16Stage1() {
     DrawAmbrelWorkingRow(1, 15, "=(-" + T_s[34] + ")+(-" + T_s[35] + ")");
-    DrawAmbrelSubtractionRule();
-    DrawAmbrelAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
 }
 
 // b has two digits before the point, so a's row takes a blank in the tens cell.

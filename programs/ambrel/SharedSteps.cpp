@@ -1,5 +1,5 @@
-// What Ambrel's set-ups and explanation stages share: the exercise line,
-// the answer key, the sign rules of stage 1 and the column of stages 2 and 3.
+// What Ambrel's set-ups and explanation stages share: the exercise line, the answer key and the
+// column of stages 2 and 3. The rule panels of the explanations are the library's.
 #include "programs/ambrel/Ambrel.h"
 
 using namespace platform;
@@ -21,14 +21,6 @@ void Ambrel::FillAmbrelAnswerKey(const std::string& label, int sum, AmbrelSumTex
         FillOneFieldAnswerKey(label, T_s[sum], A_s);
     else
         FillOneFieldAnswerKey(label, A_s, T[sum] > 0 ? "+" + A_s : "");
-}
-
-// Stage 1 of the addition problems: the sign rules for like and for unlike signs.
-void Ambrel::DrawAmbrelSignRules() {
-    DrawAt(11, 448, 72, J("<同符号の和>"));
-    DrawAt(13, 448, 99, J("絶対値の和に、2数と同じ符号"));
-    DrawAt(11, 448, 135, J("<異符号の和>"));
-    DrawAt(13, 448, 162, J("絶対値の差に、絶対値の大きい方の符号"));
 }
 
 // Stage 2: the instruction and the column without its result. second holds the operator and

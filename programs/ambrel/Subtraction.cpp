@@ -1,7 +1,7 @@
 // What Ambrel's subtraction problems share: their operand sets, each subtraction stored as the
 // addition of the opposite; the "+" of a positive result; the exercise in the right-hand column
-// with the working rows under it; the rule that turns a subtraction into an addition, the rules
-// of addition, the order of a difference's absolute values, and the column under its heading.
+// with the working rows under it; the order of a difference's absolute values, and the column
+// under its heading.
 #include "programs/ambrel/Ambrel.h"
 
 using namespace platform;
@@ -56,19 +56,6 @@ void Ambrel::DrawAmbrelSubtractionExercise(const std::string& exercise) {
 // Working row 1, 2 or 3 under the exercise; its "=" stands under the blank after the label.
 void Ambrel::DrawAmbrelWorkingRow(int row, float colour, const std::string& text) {
     DrawAt(colour, X_a[31] + 32, Y_a[31] + 9 + 27 * row, text);
-}
-
-// Stage 1: subtracting a number is adding its opposite.
-void Ambrel::DrawAmbrelSubtractionRule() {
-    DrawAt(11, 320, 72, J("<減法を加法になおす>"));
-    DrawAt(13, 320, 99, J("-(+)→+(-) ,-(-)→+(+)"));
-}
-
-// The rules of addition under their heading: stage 2 of problems 9 to 12, stage 1 of 13 to 16.
-void Ambrel::DrawAmbrelAdditionRules() {
-    DrawAt(11, 160, 108, J("<加法の計算>"));
-    DrawAt(13, 48, 135, J("同符号の和…絶対値の和に、2数と同じ符号"));
-    DrawAt(13, 48, 162, J("異符号の和…絶対値の差に、絶対値の大きい方の符号"));
 }
 
 // A sum of unlike signs is the difference of the absolute values, larger first, with the sign

@@ -23,14 +23,31 @@ public:
     void FillPrimePool();              // X(1) to X(9) = 1, 2, 3, 5, 7, 11, 13, 17, 19
     float DrawFromPrimePool(float n, float m);  // the prime at the drawn position P = INT(RND * n + m)
     void TakeOutOfPrimePool(float last);  // X(P) to X(last) move down one; X(last + 1) stays, a copy
-    float DrawSign();                  // 1 or -1, each with an even chance
     // F(first) to F(first + count - 1) drawn, F(product) their product.
     void DrawFactorSigns(int first, int count, int product);
     void WriteSignTexts(int last);     // F$(1) to F$(last): "+" where F() is 1, else "-"
     void DrawSignRulePanel();          // the four sign rules of a product, right of the frame
     std::string WithoutPlusSigns(const std::string& text);  // through A$ and StripPlusSigns
-    // numerator/denominator reduced: its signed working into RAB$(set), its key into TKAI$(1,1).
-    void ReduceResult(int set, float numerator, float denominator);
+
+    // A fraction reduced by ReduceFraction, as a problem keeps it: the working that stage 3 draws
+    // after "=", and the answer key with its sign written.
+    struct ReducedResult {
+        std::string working;
+        std::string key;
+    };
+    // numerator/denominator reduced; the working is the given fraction, "=" and the result (A31$).
+    ReducedResult ReduceSignedFraction(float numerator, float denominator);
+    void KeepResult(int row, const ReducedResult& result);  // RAB$(row) = its working, TKAI$(1,1) = its key
+
+    // The instruction, the exercise at (64, 234) below the frame, and the pen after it into the anchor.
+    void DrawExercise(const std::string& exercise, float& xi, float& yi);
+    void DrawWorkingRow(int row, float colour, const std::string& text);  // row 1 to 4 under it: y 306 to 522, x 80
+
+    // One answer field for a result key with its sign written; either way the result is right
+    // without and with "+", a negative one only with its "-". The expected text is the key as
+    // written (SignedFirst) or without its "+" (PlainFirst), the alternative the other form.
+    void FillSignedFirstAnswerKey(const std::string& label, const std::string& key);
+    void FillPlainFirstAnswerKey(const std::string& label, const std::string& key);
 
     // ---- Operand sets of two fractions, problems 1 to 4 and 8 to 11 (FractionProducts.cpp) -----
     // Set k (1 to 4) keeps its numbers in T(b+1) to T(b+10), b = 10(k - 1): the shown first
@@ -39,13 +56,11 @@ public:
     // products, Y() in the quotients); the product of the factors, denominator and numerator.
     static int SetBase(int set) { return 10 * (set - 1); }  // b
     void ComposeFractionProduct(int set, const Numbers<41>& cross);  // the four shown terms
-    void ReduceFractionProduct(int set, float sign);  // the product, reduced into RAB$(k) and TKAI$(1,1)
-    // The signed quotient through ReduceResult: its working into RAB$(result), its key into TKAI$(1,1).
-    void ReduceQuotient(int set, float sign, int result);
+    // The product of the set reduced; its working is the result alone (A2$).
+    ReducedResult ReduceFractionProduct(int set, float sign);
+    ReducedResult ReduceQuotient(int set, float sign);  // the signed quotient, through ReduceSignedFraction
     std::string ProductOverOneBar(int set);  // numerators times, over denominators times
     std::string CancelledProduct(int set);   // the factors left once the cross factors cancel
-    void DrawProductExercise(const std::string& exercise, float& xi, float& yi);  // instruction, exercise, anchor
-    void FillProductAnswerKey(const std::string& label);  // the reduced product, without and with "+"
     void ProductStage1(const std::string& sign, float& xi, float& yi);  // the rules, then "=" and the sign
     void DrawProductOverOneBar(int set, float& xi, float& yi);
     void DrawCancelledProduct(int set, const std::string& sign, float& xi, float& yi);
@@ -110,7 +125,6 @@ public:
     std::string Dividend(int set, int sign);  // "(" sign, the first fraction of the set, ")"
     std::string QuotientOfFractions(int set, int sign);     // the dividend "/" the signed divisor
     std::string ProductWithReciprocal(int set, int sign);   // "=" the dividend "*" the signed reciprocal
-    void FillQuotientAnswerKey(const std::string& label);   // the reduced quotient, with and without "+"
     void DrawDivisionRule();           // stage 1's first rows: to divide, multiply by the reciprocal
     // A note after the exercise, the product with the reciprocal on the first working row, its sign.
     void DrawProductWithReciprocalRow(const std::string& note, const std::string& product, const std::string& sign,
@@ -131,6 +145,7 @@ public:
     void BostrainProblem09Stage2();
     void BostrainProblem09Stage3();
     void DrawDividendOverInteger();    // set 1: (±c·a/d) and the divisor ±c
+    void DrawGuardedDividendOverInteger();  // the same, drawn again while T(1) repeats FMAESU
     void MakeProblem10Fractions();
     Place BostrainProblem10SetUp();    // (±c·a/d) / (±c)
     void BostrainProblem10Stage1();
@@ -191,13 +206,12 @@ public:
         int productSign;           // F(10) or F(20)
         float Bostrain::*anchorX;  // XI1 or XI2
         float Bostrain::*anchorY;  // YI1 or YI2
-        char columnRule;           // 'A': columns 320 apart; 'B': X(33) and X(34) repeat X(31) and X(32)
         int resultRow;             // RAB$(1) or RAB$(2)
         bool anchorAfterCancelled; // the anchor moves on after the cancelled row
     };
     static const ReciprocalProductFrame kProblem16Frame, kProblem17Frame, kProblem18Frame, kProblem19Frame;
     void DrawFivePrimes(int first);    // T(first) under the repeat guard, then four more, all different
-    // Layout, instruction, the exercise `body` after the set's circled number, answer key.
+    // Instruction, the exercise `body` after the set's circled number, answer key.
     void ShowReciprocalProduct(const ReciprocalProductFrame& frame, const std::string& body);
     void ReciprocalProductStage1(const ReciprocalProductFrame& frame, const std::string& product);
     void ReciprocalProductStage2(const ReciprocalProductFrame& frame, const std::string& overOneBar,

@@ -1,6 +1,6 @@
 // What Bostrain's products of two fractions share (problems 1 to 4): the shown terms made from
-// their factors, the reduced product, the exercise row and the explanation that grows along it.
-// The quotients (problems 8 to 11) draw the same operand sets and reduce them signed.
+// their factors, the reduced product and the explanation that grows along the exercise row. The
+// quotients (problems 8 to 11) draw the same operand sets and reduce them signed.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -17,24 +17,23 @@ void Bostrain::ComposeFractionProduct(int set, const Numbers<41>& cross) {
 
 // With the cross factors cancelled the product is that of the other factors; sign is the
 // product's, 1 or -1.
-void Bostrain::ReduceFractionProduct(int set, float sign) {
+Bostrain::ReducedResult Bostrain::ReduceFractionProduct(int set, float sign) {
     const int b = SetBase(set);
     T[b + 9] = T[b + 5] * T[b + 6];
     T[b + 10] = T[b + 7] * T[b + 8];
     DB = T[b + 9];
     DS = sign * T[b + 10];
     ReduceFraction();
-    RAB_sa[set] = A2_s;
-    TKAI_s[1][1] = TKAI2_s;
+    return {A2_s, TKAI2_s};
 }
 
 // A quotient shows its second fraction upside down, so its cross factors cancel as a product's
 // do; the numerator after cancelling carries the quotient's sign.
-void Bostrain::ReduceQuotient(int set, float sign, int result) {
+Bostrain::ReducedResult Bostrain::ReduceQuotient(int set, float sign) {
     const int b = SetBase(set);
     T[b + 9] = T[b + 5] * T[b + 6];
     T[b + 10] = T[b + 7] * T[b + 8] * sign;
-    ReduceResult(result, T[b + 10], T[b + 9]);
+    return ReduceSignedFraction(T[b + 10], T[b + 9]);
 }
 
 std::string Bostrain::ProductOverOneBar(int set) {
@@ -45,19 +44,6 @@ std::string Bostrain::ProductOverOneBar(int set) {
 std::string Bostrain::CancelledProduct(int set) {
     const int b = SetBase(set);
     return FractionText(T_s[b + 7] + "*" + T_s[b + 8], T_s[b + 5] + "*" + T_s[b + 6]);
-}
-
-void Bostrain::DrawProductExercise(const std::string& exercise, float& xi, float& yi) {
-    DrawAt(15, 64, 72, J("次の計算をしなさい。"));
-    DrawAt(15, 64, 234, exercise);
-    xi = X;
-    yi = Y;
-}
-
-// The product in lowest terms is right without and with "+" (the key of a negative one has no "+").
-void Bostrain::FillProductAnswerKey(const std::string& label) {
-    const std::string key = TKAI_s[1][1];
-    FillOneFieldAnswerKey(label, WithoutPlusSigns(key), key);
 }
 
 void Bostrain::ProductStage1(const std::string& sign, float& xi, float& yi) {

@@ -1,6 +1,7 @@
 // What Bostrain's quotients of two signed fractions share (problems 8 to 11): the exercise and
-// the product with the reciprocal as texts, the answer key, and the three stages: the rule for
-// dividing with the sign rules, the product over one bar, the cancelled product and the result.
+// the product with the reciprocal as texts, and the three stages on the working rows: the rule
+// for dividing with the sign rules, the product over one bar, the cancelled product and the
+// result.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -20,12 +21,6 @@ std::string Bostrain::ProductWithReciprocal(int set, int sign) {
     return "=" + Dividend(set, sign) + "*" + InBrackets(F_sa[sign + 1], FractionText(T_s[b + 4], T_s[b + 3]));
 }
 
-// A positive quotient is right without and with "+", a negative one only with its "-".
-void Bostrain::FillQuotientAnswerKey(const std::string& label) {
-    const std::string key = TKAI_s[1][1];
-    FillOneFieldAnswerKey(label, key, WithoutPlusSigns(key));
-}
-
 void Bostrain::DrawDivisionRule() {
     DrawAt(11, 96, 108, J("<除法を乗法に>"));
     DrawAt(13, 32, 135, J("正の数・負の数でわるには、"));
@@ -37,7 +32,7 @@ void Bostrain::DrawDivisionRule() {
 void Bostrain::DrawProductWithReciprocalRow(const std::string& note, const std::string& product,
                                             const std::string& sign, float& xi, float& yi) {
     DrawAt(13, xi + 48, yi, note);
-    DrawAt(15, 80, 306, product);
+    DrawWorkingRow(1, 15, product);
     xi = X;
     yi = Y;
     DrawAt(13, xi + 48, yi, J("符号は、") + sign);
@@ -50,13 +45,13 @@ void Bostrain::QuotientStage1(const std::string& product, const std::string& sig
 }
 
 void Bostrain::QuotientStage2(const std::string& overOneBar, float& xi, float& yi) {
-    DrawAt(15, 80, 378, overOneBar);
+    DrawWorkingRow(2, 15, overOneBar);
     xi = X;
     yi = Y;
     DrawAt(13, xi + 48, yi, J("約分する。"));
 }
 
 void Bostrain::QuotientStage3(const std::string& cancelled, int result) {
-    DrawAt(15, 80, 450, cancelled);
-    DrawAt(13, 80, 522, "=" + RAB_sa[result]);
+    DrawWorkingRow(3, 15, cancelled);
+    DrawWorkingRow(4, 13, "=" + RAB_sa[result]);
 }

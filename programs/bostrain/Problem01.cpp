@@ -20,15 +20,15 @@ void Bostrain::MakeProblem01Fractions() {
     do DrawProblem01Set(F);
     while (T[1] == FMAESU);
     FMAESU = T[1];
-    ReduceFractionProduct(1, 1);
+    KeepResult(1, ReduceFractionProduct(1, 1));
 }
 
 Drill::Place Bostrain::BostrainProblem01SetUp() {
     BeginSetUp(1, 48, 63, 304, 99);
     MakeProblem01Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("① ") + FractionText(T_s[2], T_s[1]) + " * " + FractionText(T_s[4], T_s[3]), XI1, YI1);
-    FillProductAnswerKey(J(" ① "));
+    DrawExercise(J("① ") + FractionText(T_s[2], T_s[1]) + " * " + FractionText(T_s[4], T_s[3]), XI1, YI1);
+    FillPlainFirstAnswerKey(J(" ① "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

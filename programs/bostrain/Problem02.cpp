@@ -20,15 +20,15 @@ void Bostrain::MakeProblem02Fractions() {
     do DrawProblem02Set(F);
     while (T[11] == FMAESU);
     FMAESU = T[11];
-    ReduceFractionProduct(2, -1);
+    KeepResult(2, ReduceFractionProduct(2, -1));
 }
 
 Drill::Place Bostrain::BostrainProblem02SetUp() {
     BeginSetUp(2, 48, 63, 304, 99);
     MakeProblem02Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("② ") + FractionText(T_s[12], T_s[11]) + " *(-" + FractionText(T_s[14], T_s[13]) + ")", XI2, YI2);
-    FillProductAnswerKey(J(" ② "));
+    DrawExercise(J("② ") + FractionText(T_s[12], T_s[11]) + " *(-" + FractionText(T_s[14], T_s[13]) + ")", XI2, YI2);
+    FillPlainFirstAnswerKey(J(" ② "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

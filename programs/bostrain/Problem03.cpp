@@ -34,15 +34,15 @@ void Bostrain::MakeProblem03Fractions() {
     do DrawProblem03Set(F);
     while (T[21] == FMAESU);  // the first denominator as shown, 17 included
     FMAESU = T[21];
-    ReduceFractionProduct(3, -1);
+    KeepResult(3, ReduceFractionProduct(3, -1));
 }
 
 Drill::Place Bostrain::BostrainProblem03SetUp() {
     BeginSetUp(3, 48, 63, 304, 99);
     MakeProblem03Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("③ (-") + FractionText(T_s[22], T_s[21]) + ")* " + FractionText(T_s[24], T_s[23]), XI3, YI3);
-    FillProductAnswerKey(J(" ③ "));
+    DrawExercise(J("③ (-") + FractionText(T_s[22], T_s[21]) + ")* " + FractionText(T_s[24], T_s[23]), XI3, YI3);
+    FillPlainFirstAnswerKey(J(" ③ "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

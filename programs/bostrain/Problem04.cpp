@@ -25,15 +25,15 @@ void Bostrain::MakeProblem04Fractions() {
     do DrawProblem04Set(F);
     while (T[31] == FMAESU);
     FMAESU = T[31];
-    ReduceFractionProduct(4, 1);
+    KeepResult(4, ReduceFractionProduct(4, 1));
 }
 
 Drill::Place Bostrain::BostrainProblem04SetUp() {
     BeginSetUp(4, 48, 63, 304, 99);
     MakeProblem04Fractions();
     NumbersToStrings();
-    DrawProductExercise(J("④ (-") + FractionText(T_s[32], T_s[31]) + ")*(-" + FractionText(T_s[34], T_s[33]) + ")", XI4, YI4);
-    FillProductAnswerKey(J(" ④ "));
+    DrawExercise(J("④ (-") + FractionText(T_s[32], T_s[31]) + ")*(-" + FractionText(T_s[34], T_s[33]) + ")", XI4, YI4);
+    FillPlainFirstAnswerKey(J(" ④ "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

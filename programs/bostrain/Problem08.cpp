@@ -11,7 +11,7 @@ void Bostrain::MakeProblem08Fractions() {
         DrawProblem01Set(Y_a);
     } while (T[1] == FMAESU);
     FMAESU = T[1];
-    ReduceQuotient(1, F[3], 1);
+    KeepResult(1, ReduceQuotient(1, F[3]));
 }
 
 Drill::Place Bostrain::BostrainProblem08SetUp() {
@@ -19,8 +19,8 @@ Drill::Place Bostrain::BostrainProblem08SetUp() {
     MakeProblem08Fractions();
     NumbersToStrings();
     WriteSignTexts(3);
-    DrawProductExercise(J("① ") + QuotientOfFractions(1, 1), XI1, YI2);
-    FillQuotientAnswerKey(J(" ① "));
+    DrawExercise(J("① ") + QuotientOfFractions(1, 1), XI1, YI2);
+    FillSignedFirstAnswerKey(J(" ① "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

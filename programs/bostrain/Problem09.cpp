@@ -10,7 +10,7 @@ using namespace platform;
 void Bostrain::MakeProblem09Fractions() {
     DrawFactorSigns(4, 2, 6);
     DrawProblem04Set(Y_a);
-    ReduceQuotient(4, F[6], 2);
+    KeepResult(2, ReduceQuotient(4, F[6]));
 }
 
 Drill::Place Bostrain::BostrainProblem09SetUp() {
@@ -18,8 +18,8 @@ Drill::Place Bostrain::BostrainProblem09SetUp() {
     MakeProblem09Fractions();
     NumbersToStrings();
     WriteSignTexts(6);
-    DrawProductExercise(J("② ") + QuotientOfFractions(4, 4), XI2, YI2);
-    FillQuotientAnswerKey(J(" ② "));
+    DrawExercise(J("② ") + QuotientOfFractions(4, 4), XI2, YI2);
+    FillSignedFirstAnswerKey(J(" ② "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

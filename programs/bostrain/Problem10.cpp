@@ -18,11 +18,15 @@ void Bostrain::DrawDividendOverInteger() {
     ComposeFractionProduct(1, Y_a);
 }
 
-void Bostrain::MakeProblem10Fractions() {
+void Bostrain::DrawGuardedDividendOverInteger() {
     do DrawDividendOverInteger();
     while (T[1] == FMAESU);
     FMAESU = T[1];
-    ReduceQuotient(1, F[3], 1);
+}
+
+void Bostrain::MakeProblem10Fractions() {
+    DrawGuardedDividendOverInteger();
+    KeepResult(1, ReduceQuotient(1, F[3]));
 }
 
 Drill::Place Bostrain::BostrainProblem10SetUp() {
@@ -30,8 +34,8 @@ Drill::Place Bostrain::BostrainProblem10SetUp() {
     MakeProblem10Fractions();
     NumbersToStrings();
     WriteSignTexts(3);
-    DrawProductExercise(J("① ") + Dividend(1, 1) + "/(" + F_sa[2] + T_s[3] + ")", XI1, YI2);
-    FillQuotientAnswerKey(J(" ① "));
+    DrawExercise(J("① ") + Dividend(1, 1) + "/(" + F_sa[2] + T_s[3] + ")", XI1, YI2);
+    FillSignedFirstAnswerKey(J(" ① "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

@@ -22,17 +22,19 @@ void Bostrain::DrawUnitDivisorSet() {
     ComposeFractionProduct(4, Y_a);
 }
 
-// Four operand sets in turn, shown only the last: problem 10's set and its guard, then problems
-// 2's and 3's sets without theirs (cross factors in Y(), so F(1) to F(3) keep the first set's
-// signs). The unseen sets decide FMAESU and the random numbers left for the shown one.
+// Four operand sets in turn, A to D, shown only the last: A is problem 10's set under its guard,
+// B and C are problems 2's and 3's without theirs (cross factors in Y(), so F(1) to F(3) keep
+// set A's signs). The unseen sets decide FMAESU and the random numbers left for set D; they are
+// reduced as their own problems reduce them, and their results are dropped: only set D's is kept.
 void Bostrain::MakeProblem11Fractions() {
-    MakeProblem10Fractions();
+    DrawGuardedDividendOverInteger();
+    ReduceQuotient(1, F[3]);
     DrawProblem02Set(Y_a);
     ReduceFractionProduct(2, -1);
     DrawProblem03Set(Y_a);
     ReduceFractionProduct(3, -1);
     DrawUnitDivisorSet();
-    ReduceQuotient(4, F[6], 2);
+    KeepResult(2, ReduceQuotient(4, F[6]));
 }
 
 Drill::Place Bostrain::BostrainProblem11SetUp() {
@@ -40,8 +42,8 @@ Drill::Place Bostrain::BostrainProblem11SetUp() {
     MakeProblem11Fractions();
     NumbersToStrings();
     WriteSignTexts(6);
-    DrawProductExercise(J("② ") + QuotientOfFractions(4, 4), XI2, YI2);
-    FillQuotientAnswerKey(J(" ② "));
+    DrawExercise(J("② ") + QuotientOfFractions(4, 4), XI2, YI2);
+    FillSignedFirstAnswerKey(J(" ② "), TKAI_s[1][1]);
     return EndSetUp();
 }
 

@@ -40,9 +40,8 @@ Drill::Place Bostrain::BostrainProblem12SetUp() {
     BeginSetUp(12, 48, 63, 304, 99);
     DrawIntegerFactorSets();
     WriteNumberTexts();
-    DrawProductExercise(J("① ") + Problem12Exercise(), XI1, YI1);
-    TKAI_s[1][1] = F_sa[10] + T_s[6];
-    FillQuotientAnswerKey(J(" ① "));
+    DrawExercise(J("① ") + Problem12Exercise(), XI1, YI1);
+    FillSignedFirstAnswerKey(J(" ① "), F_sa[10] + T_s[6]);
     return EndSetUp();
 }
 

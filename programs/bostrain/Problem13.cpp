@@ -12,9 +12,8 @@ Drill::Place Bostrain::BostrainProblem13SetUp() {
     BeginSetUp(13, 48, 63, 304, 99);
     DrawIntegerFactorSets();
     WriteNumberTexts();
-    DrawProductExercise(J("② ") + Problem13Exercise(), XI2, YI2);
-    TKAI_s[1][1] = F_sa[20] + T_s[16];
-    FillQuotientAnswerKey(J(" ② "));
+    DrawExercise(J("② ") + Problem13Exercise(), XI2, YI2);
+    FillSignedFirstAnswerKey(J(" ② "), F_sa[20] + T_s[16]);
     return EndSetUp();
 }
 

@@ -15,7 +15,7 @@ void Bostrain::MakeProblem14Fractions() {
     T[6] = T[1] * T[4];
     T[7] = T[3] * T[5];
     DrawFactorSigns(1, 3, 10);
-    ReduceResult(1, F[10] * T[5], T[4]);
+    KeepResult(1, ReduceSignedFraction(F[10] * T[5], T[4]));
 }
 
 std::string Bostrain::Problem14Exercise() {
@@ -27,8 +27,8 @@ Drill::Place Bostrain::BostrainProblem14SetUp() {
     BeginSetUp(14, 48, 63, 304, 99);
     MakeProblem14Fractions();
     WriteNumberTexts();
-    DrawProductExercise(J("① ") + Problem14Exercise(), XI1, YI1);
-    FillQuotientAnswerKey(J(" ① "));
+    DrawExercise(J("① ") + Problem14Exercise(), XI1, YI1);
+    FillSignedFirstAnswerKey(J(" ① "), TKAI_s[1][1]);
     return EndSetUp();
 }
 
@@ -38,7 +38,7 @@ void Bostrain::BostrainProblem14Stage1() {
 }
 
 void Bostrain::BostrainProblem14Stage2() {
-    DrawAt(15, 80, 378, "=" + F_sa[10] + FractionText("1*1*" + T_s[5], T_s[4] + "*1*1"));
+    DrawWorkingRow(2, 15, "=" + F_sa[10] + FractionText("1*1*" + T_s[5], T_s[4] + "*1*1"));
 }
 
 void Bostrain::BostrainProblem14Stage3() { DrawResultRow(RAB_sa[1]); }

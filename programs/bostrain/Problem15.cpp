@@ -16,7 +16,7 @@ void Bostrain::MakeProblem15Fractions() {
     T[17] = T[13] * T[15];
     T[18] = T[12] * T[15];
     DrawFactorSigns(11, 3, 20);
-    ReduceResult(2, F[20] * T[18], T[14]);
+    KeepResult(2, ReduceSignedFraction(F[20] * T[18], T[14]));
 }
 
 std::string Bostrain::Problem15Exercise() {
@@ -28,8 +28,8 @@ Drill::Place Bostrain::BostrainProblem15SetUp() {
     BeginSetUp(15, 48, 63, 304, 99);
     MakeProblem15Fractions();
     WriteNumberTexts();
-    DrawProductExercise(J("② ") + Problem15Exercise(), XI2, YI2);
-    FillQuotientAnswerKey(J(" ② "));
+    DrawExercise(J("② ") + Problem15Exercise(), XI2, YI2);
+    FillSignedFirstAnswerKey(J(" ② "), TKAI_s[1][1]);
     return EndSetUp();
 }
 
@@ -39,7 +39,7 @@ void Bostrain::BostrainProblem15Stage1() {
 }
 
 void Bostrain::BostrainProblem15Stage2() {
-    DrawAt(15, 80, 378, "=" + F_sa[20] + FractionText(T_s[12] + "*" + T_s[15] + "*1", T_s[14] + "*1"));
+    DrawWorkingRow(2, 15, "=" + F_sa[20] + FractionText(T_s[12] + "*" + T_s[15] + "*1", T_s[14] + "*1"));
 }
 
 void Bostrain::BostrainProblem15Stage3() { DrawResultRow(RAB_sa[2]); }

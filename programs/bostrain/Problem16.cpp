@@ -14,7 +14,7 @@ void Bostrain::MakeProblem16Numbers() {
     T[5] = T[1] * T[2];
     T[6] = T[1] * T[3];
     DrawFactorSigns(1, 3, 10);
-    ReduceResult(1, F[10] * T[6], 1);
+    KeepResult(1, ReduceSignedFraction(F[10] * T[6], 1));
 }
 
 std::string Bostrain::Problem16Exercise() {

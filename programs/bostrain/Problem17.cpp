@@ -15,7 +15,7 @@ void Bostrain::MakeProblem17Numbers() {
     T[16] = T[11] * T[12] * T[14];
     T[17] = T[13] * T[11];
     DrawFactorSigns(11, 3, 20);
-    ReduceResult(2, F[20] * T[14], T[13]);
+    KeepResult(2, ReduceSignedFraction(F[20] * T[14], T[13]));
 }
 
 std::string Bostrain::Problem17Exercise() {

@@ -9,7 +9,7 @@ void Bostrain::MakeProblem18Numbers() {
     T[6] = T[1] * T[4];
     T[7] = T[5] * T[2];
     DrawFactorSigns(1, 3, 10);
-    ReduceResult(1, F[10] * T[2], T[4]);
+    KeepResult(1, ReduceSignedFraction(F[10] * T[2], T[4]));
 }
 
 std::string Bostrain::Problem18Exercise() {

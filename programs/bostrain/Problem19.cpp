@@ -10,7 +10,7 @@ void Bostrain::MakeProblem19Numbers() {
     T[17] = T[13] * T[12];
     T[18] = T[15] * T[12];
     DrawFactorSigns(11, 3, 20);
-    ReduceResult(2, F[20] * T[18], 1);
+    KeepResult(2, ReduceSignedFraction(F[20] * T[18], 1));
 }
 
 std::string Bostrain::Problem19Exercise() {

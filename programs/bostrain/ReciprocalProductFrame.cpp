@@ -5,18 +5,12 @@
 
 using namespace platform;
 
-// set, product sign, anchor pair, column rule, result row, anchor moved after the cancelled row
+// set, product sign, anchor pair, result row, anchor moved after the cancelled row
 using Frame = Bostrain::ReciprocalProductFrame;
-const Frame Bostrain::kProblem16Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 'A', 1, true};
-const Frame Bostrain::kProblem17Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 'B', 2, true};
-const Frame Bostrain::kProblem18Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 'A', 1, true};
-const Frame Bostrain::kProblem19Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 'B', 2, false};
-
-namespace {
-
-int Column(const Frame& frame) { return frame.set == 1 ? 31 : 33; }
-
-}  // namespace
+const Frame Bostrain::kProblem16Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 1, true};
+const Frame Bostrain::kProblem17Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 2, true};
+const Frame Bostrain::kProblem18Frame = {1, 10, &Bostrain::XI1, &Bostrain::YI1, 1, true};
+const Frame Bostrain::kProblem19Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 2, false};
 
 // The pool in ascending order; the first number from 2, 3, 5 under the repeat guard, the second
 // from the two of them left, then three of the rest below 19, each drawn taken out.
@@ -36,15 +30,10 @@ void Bostrain::DrawFivePrimes(int first) {
     T[first + 4] = DrawFromPrimePool(3, 1);
 }
 
+// Sets 1 and 2 alike: the exercise and the working rows stand in the one column at x 64.
 void Bostrain::ShowReciprocalProduct(const ReciprocalProductFrame& frame, const std::string& body) {
-    X_a[31] = 64;
-    X_a[32] = X_a[31] + 320;
-    X_a[33] = frame.columnRule == 'A' ? X_a[32] + 320 : X_a[31];
-    X_a[34] = frame.columnRule == 'A' ? X_a[33] + 320 : X_a[32];
-    Y_a[31] = 234;
-    for (int i = 32; i <= 35; ++i) Y_a[i] = Y_a[i - 1] + 72;
-    DrawProductExercise((frame.set == 1 ? J("① ") : J("② ")) + body, this->*frame.anchorX, this->*frame.anchorY);
-    FillQuotientAnswerKey(frame.set == 1 ? J(" ① ") : J(" ② "));
+    DrawExercise((frame.set == 1 ? J("① ") : J("② ")) + body, this->*frame.anchorX, this->*frame.anchorY);
+    FillSignedFirstAnswerKey(frame.set == 1 ? J(" ① ") : J(" ② "), TKAI_s[1][1]);
 }
 
 void Bostrain::ReciprocalProductStage1(const ReciprocalProductFrame& frame, const std::string& product) {
@@ -57,12 +46,12 @@ void Bostrain::ReciprocalProductStage1(const ReciprocalProductFrame& frame, cons
 void Bostrain::ReciprocalProductStage2(const ReciprocalProductFrame& frame, const std::string& overOneBar,
                                        const std::string& cancelled) {
     QuotientStage2(overOneBar, this->*frame.anchorX, this->*frame.anchorY);
-    DrawAt(15, X_a[Column(frame)] + 16, Y_a[34], cancelled);
+    DrawWorkingRow(3, 15, cancelled);
     if (!frame.anchorAfterCancelled) return;
     this->*frame.anchorX = X;
     this->*frame.anchorY = Y;
 }
 
 void Bostrain::ReciprocalProductStage3(const ReciprocalProductFrame& frame) {
-    DrawAt(13, X_a[Column(frame)] + 16, Y_a[35], "=" + RAB_sa[frame.resultRow]);
+    DrawWorkingRow(4, 13, "=" + RAB_sa[frame.resultRow]);
 }

@@ -1,5 +1,6 @@
 // Steps that Bostrain's problems share: the pools of primes, signs and their texts, the sign
-// panels, the reduced result with its key, bracketed factors as texts.
+// panels, the reduced result and the keeping of the shown one, the exercise row and the working
+// rows under it, the answer keys of a signed result, bracketed factors as texts.
 #include "programs/bostrain/Bostrain.h"
 
 using namespace platform;
@@ -20,11 +21,6 @@ float Bostrain::DrawFromPrimePool(float n, float m) {
 // entry after `last` is left where it was as well: the problems' odds count on that copy.
 void Bostrain::TakeOutOfPrimePool(float last) {
     for (II = P; II <= last; II = II + 1) X_a[static_cast<int>(II)] = X_a[static_cast<int>(II) + 1];
-}
-
-float Bostrain::DrawSign() {
-    const float sign = Draw(2, 1);
-    return sign == 2 ? -1.0f : sign;
 }
 
 void Bostrain::DrawFactorSigns(int first, int count, int product) {
@@ -53,6 +49,43 @@ std::string Bostrain::WithoutPlusSigns(const std::string& text) {
     return A_s;
 }
 
+Bostrain::ReducedResult Bostrain::ReduceSignedFraction(float numerator, float denominator) {
+    DB = denominator;
+    DS = numerator;
+    ReduceFraction();
+    return {A31_s, TKAI2_s};
+}
+
+// A set-up keeps the result of the set it shows, and only that one: the key waits in TKAI$(1,1)
+// for the answer block.
+void Bostrain::KeepResult(int row, const ReducedResult& result) {
+    RAB_sa[row] = result.working;
+    TKAI_s[1][1] = result.key;
+}
+
+// The exercise row and the working rows under it, one place for all of them: the rows' "="
+// stands under the blank after the exercise's circled number.
+constexpr float kExerciseX = 64, kExerciseY = 234, kWorkingRowStep = 72;
+
+void Bostrain::DrawExercise(const std::string& exercise, float& xi, float& yi) {
+    DrawAt(15, 64, 72, J("次の計算をしなさい。"));
+    DrawAt(15, kExerciseX, kExerciseY, exercise);
+    xi = X;
+    yi = Y;
+}
+
+void Bostrain::DrawWorkingRow(int row, float colour, const std::string& text) {
+    DrawAt(colour, kExerciseX + 16, kExerciseY + kWorkingRowStep * static_cast<float>(row), text);
+}
+
+void Bostrain::FillSignedFirstAnswerKey(const std::string& label, const std::string& key) {
+    FillOneFieldAnswerKey(label, key, WithoutPlusSigns(key));
+}
+
+void Bostrain::FillPlainFirstAnswerKey(const std::string& label, const std::string& key) {
+    FillOneFieldAnswerKey(label, WithoutPlusSigns(key), key);
+}
+
 void Bostrain::WriteNumberTexts() {
     NumbersToStrings();
     WriteSignTexts(20);
@@ -71,15 +104,6 @@ void Bostrain::DrawDistinctPoolPrimes(int first, int count) {
         T[first + k] = DrawFromPrimePool(static_cast<float>(5 - k), 3);
         if (k + 1 < count) TakeOutOfPrimePool(static_cast<float>(7 - k));
     }
-}
-
-// Stage 3 shows the working ReduceFraction writes; its signed answer text becomes the key.
-void Bostrain::ReduceResult(int set, float numerator, float denominator) {
-    DB = denominator;
-    DS = numerator;
-    ReduceFraction();
-    RAB_sa[set] = A31_s;
-    TKAI_s[1][1] = TKAI2_s;
 }
 
 void Bostrain::DrawSignCountPanel() {

@@ -8,7 +8,7 @@ void Bostrain::SignCountStage1(const std::string& sign, const std::string& row, 
                                float& yi) {
     DrawSignCountPanel();
     DrawAt(13, xi + 48, yi, J("符号は、") + sign);
-    DrawAt(15, 80, 306, row);
+    DrawWorkingRow(1, 15, row);
     xi = X;
     yi = Y;
     DrawAt(13, xi + 48, yi, note);
@@ -16,7 +16,7 @@ void Bostrain::SignCountStage1(const std::string& sign, const std::string& row, 
 
 void Bostrain::PairFirstStage2(const std::string& pair, const std::string& row, float xi, float yi) {
     DrawAt(13, xi + 48, yi, pair + J(" から計算する。"));
-    DrawAt(15, 80, 378, row);
+    DrawWorkingRow(2, 15, row);
 }
 
-void Bostrain::DrawResultRow(const std::string& result) { DrawAt(13, 80, 450, "=" + result); }
+void Bostrain::DrawResultRow(const std::string& result) { DrawWorkingRow(3, 13, "=" + result); }

@@ -12,6 +12,40 @@ enum class CavellunSetKey { Signed, Plain };
 // "+" (the key is signed), or the plain key with "+" before it, for a positive result only.
 enum class CavellunPlusRule { Strip, BeforePositive };
 
+// Like-denominator set k (1 to 4), over the prime p in T(1): the signs of its two addends, the
+// places in T() of its numerators a and b, of its signed numerator firstSign·a + secondSign·b
+// and of that over p; the place in F$() of the sign text of its sum, and the column X() that a
+// subtraction's rows start from.
+struct CavellunLikeSet {
+    float firstSign, secondSign;
+    int a, b, sum, value;
+    int sumSign;
+    int column;
+};
+inline constexpr CavellunLikeSet kLikeSets[5] = {
+    {},
+    {1, 1, 2, 3, 4, 5, 1, 31},        // ① (+a/p)+(+b/p)
+    {1, -1, 12, 13, 14, 15, 2, 32},   // ② (+a/p)+(-b/p)
+    {-1, 1, 22, 23, 24, 25, 3, 33},   // ③ (-a/p)+(+b/p)
+    {-1, -1, 32, 33, 34, 35, 4, 34},  // ④ (-a/p)+(-b/p)
+};
+
+// Unlike-denominator set k (1, 2) of two fractions a/p and b/q: the places in T() of p, a, q
+// and b, of the common denominator p·q, of the numerators a·q and b·p over it and of their sum;
+// the places in F$() of the addends' signs, of the result's sign and of the subtrahend's sign
+// as a subtraction shows it. Set 1's addends have like signs, set 2's opposite ones.
+struct CavellunUnlikeSet {
+    int p, a, q, b;
+    int common, aq, bp, sum;
+    int firstSign, secondSign, resultSign, subtrahendSign;
+    bool signsAlike;
+};
+inline constexpr CavellunUnlikeSet kUnlikeSets[3] = {
+    {},
+    {1, 2, 3, 4, 5, 6, 7, 8, 1, 1, 1, 5, true},
+    {21, 22, 23, 24, 25, 26, 27, 28, 2, 3, 4, 6, false},
+};
+
 class Cavellun : public Drill {
 public:
     explicit Cavellun(platform::Host& host);
@@ -21,7 +55,7 @@ public:
     float XI2 = 0, YI2 = 0;  // pen after the exercise of set ②, where its working goes on
     float XI3 = 0, YI3 = 0;  // the same for set ③
     float XI4 = 0, YI4 = 0;  // the same for set ④
-    std::string X1_s, X2_s;  // the numerators of a difference row, the larger one first
+    std::string X1_s, X2_s;  // copies of the numerators of a difference row, the larger one first
 
     // The pen pair of set k: XI1, YI1 (the library's) to XI4, YI4.
     struct Pen {
@@ -32,21 +66,19 @@ public:
 
     // ---- Operand sets (OperandSets.cpp) ------------------------------------------------------
     void FillPrimePool();          // X(1) to X(8) = 2, 3, 5, 7, 11, 13, 17, 19
-    float DrawSign();              // 1 or -1, even chance
     // DS/DB reduced: RAB$(k) the worked result, TKAI$(k,1) the key the set keeps.
     void ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key);
     void DrawLikeDenominator();    // the pool, then p from 7, 11, 13, 17 into T(1)
-    // Like set k's signed numerator n and n/p at T(10k-6), T(10k-5) from a, b at T(10k-8),
-    // T(10k-7), signs by kLikeSetSigns; reduced into RAB$(k), TKAI$(k,1).
+    void DrawGuardedLikeDenominator();  // p drawn again alone while it repeats FMAESU
+    void DrawLikeSetNumerators(int k);  // a and b of like set k, each from 1 to p - 1
+    // Like set k's signed numerator and its value over p; reduced into RAB$(k), TKAI$(k,1).
     void ReduceLikeSet(int k, CavellunSetKey key);
     // p drawn again with set ①'s numerators while it repeats FMAESU; sets ① to ④.
     void LikeDenominatorSets(CavellunSetKey key);
-    // Problems 8 to 10: p drawn again alone while it repeats FMAESU, then set k's numerators.
-    void LikeDenominatorSet(int k);
-    // One unlike-denominator set at T(base+1) to T(base+7): p from 7, 11, 13, q from 2, 3, 5,
-    // a below p, b below q (drawn p, q, a, b), then p·q, a·q and b·p. The pool must be filled.
-    void DrawUnlikeDenominatorSet(int base);
-    void DrawGuardedUnlikeDenominatorSet();  // the set at T(1), drawn again while p repeats FMAESU
+    // Unlike set k without its sum: p from 7, 11, 13, q from 2, 3, 5, a below p, b below q
+    // (drawn p, q, a, b), then p·q, a·q and b·p. The pool must be filled.
+    void DrawUnlikeDenominatorSet(int k);
+    void DrawGuardedUnlikeDenominatorSet();  // set 1, drawn again while p repeats FMAESU
     // Problems 5 and 6: set 1 (guarded) and its sign F(1), set 2 with the opposite signs F(2),
     // F(3). F(1) signs set 1's sum only when signSetOne.
     void UnlikeDenominatorSets(bool signSetOne);
@@ -54,9 +86,9 @@ public:
     void SignSetOneAlike();
     // Set 2 as an addition of opposite signs: F(2) drawn, F(3) = -F(2), T(28) the signed sum.
     void SignSetTwoOppositely();
-    // Set k (1, 2) of denominators 7m, 7n at T(20k-19) to T(20k-13): m taken out of the pool 2, 3,
-    // 5, n from the two left, a below m, b below n. Set 1 is guarded by FMAESU and signed alike,
-    // set 2 signed oppositely.
+    // Unlike set k (1, 2) of denominators 7m, 7n: m taken out of the pool 2, 3, 5, n from the two
+    // left, a below m, b below n. Set 1 is guarded by FMAESU and signed alike, set 2 signed
+    // oppositely.
     void SevenfoldDenominatorSet(int k);
 
     // ---- Texts, set-up steps and layout (SharedSteps.cpp) -------------------------------------
@@ -76,22 +108,20 @@ public:
     // Y(firstRow) = 234 to Y(34), 72 px apart.
     void SetWorkingLayout(float columnStep, int firstRow);
 
-    // ---- Rule panels and rows of working (SharedSteps.cpp) ------------------------------------
-    void DrawSumRulesPanel(float x);            // the sign rules of a sum, y 72 to 162
+    // ---- The common-denominator panel and rows of working (SharedSteps.cpp) --------------------
     void DrawCommonDenominatorPanel(float x);   // how to bring to a common denominator, y 72 to 135
-    void DrawSubtractionAndAdditionRules();     // subtraction as addition, then the sum rules
     void DrawAtAnchor(int k, float colour, const std::string& text);  // moves set k's pen on
     void DrawSignStep(int k);                   // "=" and the sign of set k's sum
+    // The numerators at T(first) and T(second) as "larger-smaller" over the denominator.
+    std::string LargerFirstDifference(int first, int second, const std::string& denominator);
     // Like set k's numerators over p: a+b when their signs agree, else larger - smaller.
     std::string LikeSetWorkedFraction(int k);
     void DrawLikeDenominatorResult(int k);      // "=" and RAB$(k); the pen pair stays
-    void DrawCommonDenominatorNotes(int base, float x, float y);  // p·q and a·q, b·p of a set
+    void DrawCommonDenominatorNotes(int k, float x, float y);  // p·q and a·q, b·p of unlike set k
     // "=(±a·q/pq)+(±b·p/pq)" of unlike set k at (X(31) + 16, Y(32)); set k's pen after it.
     void DrawCommonDenominatorSum(int k);
-    const std::string& UnlikeResultSign(int k);  // F$(1): set 1's addends agree; F$(4) for set 2
     void DrawSignNotes(int k);                  // the sign and the step to take, after set k's pen
-    // Unlike set k's numerators over p·q: their sum in set 1, the larger minus the smaller in
-    // set 2 (the texts T$(26), T$(27) exchanged when T(26) is the smaller).
+    // Unlike set k's numerators over p·q: their sum in set 1, the larger minus the smaller in set 2.
     std::string UnlikeSetWorkedFraction(int k);
     void DrawUnlikeWorkedRow(int k);            // "=", the sign and the fraction at Y(33)
     void DrawUnlikeResult(int k);               // "=" and RAB$(k) at Y(34)
@@ -118,7 +148,7 @@ public:
     // ---- Problems 5 and 6: unlike denominators, through the common denominator ---------------
     Place SetUpUnlikeDenominatorSum(int k);  // shows set k as problem 4 + k
     void WriteUnlikeDenominatorTexts();    // number texts, sign texts F$(1) to F$(4), layout
-    const std::string& UnlikeSetSign(int k, int addend);  // F$(1) twice in set 1, F$(2), F$(3) in set 2
+    const std::string& UnlikeSetSign(int k, int addend);  // the sign text of addend 1 or 2
     void UnlikeDenominatorStage1(int k);   // the panels and the notes after set k's exercise
     Place CavellunProblem05SetUp();        // (±a/p)+(±b/q), like signs
     void CavellunProblem05Stage1();
@@ -130,7 +160,7 @@ public:
     void CavellunProblem06Stage3();
 
     // ---- Problems 7 to 10: subtraction over one prime --------------------------------------
-    // Like set k shown as ①…④ and the subtraction that kLikeSetSigns[k] rewrites as an addition.
+    // Like set k shown as ①…④ and the subtraction that its addition rewrites.
     Place ShowLikeDenominatorSubtraction(int k);
     Place SetUpLikeDenominatorSubtraction(int k);  // problems 8 to 10 show set k = 2 to 4
     void LikeSubtractionStage1(int k);    // the rules and the exercise as an addition
@@ -179,9 +209,3 @@ public:
     void CavellunProblem14Stage2();
     void CavellunProblem14Stage3();
 };
-
-// The signs of the two addends of like-denominator set k (1 to 4).
-struct CavellunSetSigns {
-    float first, second;
-};
-inline constexpr CavellunSetSigns kLikeSetSigns[5] = {{0, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};

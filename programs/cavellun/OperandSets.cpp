@@ -9,9 +9,6 @@ void Cavellun::FillPrimePool() {
     for (int i = 1; i <= 8; ++i) X_a[i] = primes[i - 1];
 }
 
-// INT(RND * 2 + 1) is 1 or 2; 2 stands for minus.
-float Cavellun::DrawSign() { return Draw(2, 1) == 2 ? -1.0f : 1.0f; }
-
 void Cavellun::ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key) {
     DB = denominator;
     DS = numerator;
@@ -26,60 +23,58 @@ void Cavellun::DrawLikeDenominator() {
     T[1] = X_a[static_cast<int>(P)];
 }
 
+// The guard draws p alone again, the pool with it.
+void Cavellun::DrawGuardedLikeDenominator() {
+    do DrawLikeDenominator();
+    while (T[1] == FMAESU);
+    FMAESU = T[1];
+}
+
+void Cavellun::DrawLikeSetNumerators(int k) {
+    T[kLikeSets[k].a] = Draw(T[1] - 1, 1);
+    T[kLikeSets[k].b] = Draw(T[1] - 1, 1);
+}
+
 // With p prime and |n| < 2p, n/p needs no cancelling unless it is 0 or ±1.
 void Cavellun::ReduceLikeSet(int k, CavellunSetKey key) {
-    const int a = 10 * k - 8;
-    T[a + 2] = kLikeSetSigns[k].first * T[a] + kLikeSetSigns[k].second * T[a + 1];
-    T[a + 3] = T[a + 2] / T[1];
-    ReduceSetSum(k, T[a + 2], T[1], key);
+    const CavellunLikeSet& s = kLikeSets[k];
+    T[s.sum] = s.firstSign * T[s.a] + s.secondSign * T[s.b];
+    T[s.value] = T[s.sum] / T[1];
+    ReduceSetSum(k, T[s.sum], T[1], key);
 }
 
 // Every set is drawn whichever one the problem shows: they use up random numbers, nine when the
-// guard passes at once.
+// guard passes at once. The guard draws set ①'s numerators again with p.
 void Cavellun::LikeDenominatorSets(CavellunSetKey key) {
     do {
         DrawLikeDenominator();
-        T[2] = Draw(T[1] - 1, 1);
-        T[3] = Draw(T[1] - 1, 1);
+        DrawLikeSetNumerators(1);
     } while (T[1] == FMAESU);
     FMAESU = T[1];
-    for (int k = 1; k <= 4; ++k) {
-        const int a = 10 * k - 8;
-        if (k > 1) {
-            T[a] = Draw(T[1] - 1, 1);
-            T[a + 1] = Draw(T[1] - 1, 1);
-        }
+    ReduceLikeSet(1, key);
+    for (int k = 2; k <= 4; ++k) {
+        DrawLikeSetNumerators(k);
         ReduceLikeSet(k, key);
     }
 }
 
-// Three random numbers when the guard passes at once: the guard draws p alone again.
-void Cavellun::LikeDenominatorSet(int k) {
-    do DrawLikeDenominator();
-    while (T[1] == FMAESU);
-    FMAESU = T[1];
-    const int a = 10 * k - 8;
-    T[a] = Draw(T[1] - 1, 1);
-    T[a + 1] = Draw(T[1] - 1, 1);
-    ReduceLikeSet(k, CavellunSetKey::Plain);
-}
-
-void Cavellun::DrawUnlikeDenominatorSet(int base) {
+void Cavellun::DrawUnlikeDenominatorSet(int k) {
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
     P = Draw(3, 4);
-    T[base + 1] = X_a[static_cast<int>(P)];
+    T[s.p] = X_a[static_cast<int>(P)];
     P = Draw(3, 1);
-    T[base + 3] = X_a[static_cast<int>(P)];
-    T[base + 2] = Draw(T[base + 1] - 1, 1);
-    T[base + 4] = Draw(T[base + 3] - 1, 1);
-    T[base + 5] = T[base + 1] * T[base + 3];
-    T[base + 6] = T[base + 2] * T[base + 3];
-    T[base + 7] = T[base + 4] * T[base + 1];
+    T[s.q] = X_a[static_cast<int>(P)];
+    T[s.a] = Draw(T[s.p] - 1, 1);
+    T[s.b] = Draw(T[s.q] - 1, 1);
+    T[s.common] = T[s.p] * T[s.q];
+    T[s.aq] = T[s.a] * T[s.q];
+    T[s.bp] = T[s.b] * T[s.p];
 }
 
 void Cavellun::DrawGuardedUnlikeDenominatorSet() {
     do {
         FillPrimePool();
-        DrawUnlikeDenominatorSet(0);
+        DrawUnlikeDenominatorSet(1);
     } while (T[1] == FMAESU);
     FMAESU = T[1];
 }
@@ -92,7 +87,7 @@ void Cavellun::UnlikeDenominatorSets(bool signSetOne) {
     const float sign = signSetOne ? F[1] : 1.0f;
     T[8] = sign * T[6] + sign * T[7];
     ReduceSetSum(1, T[8], T[5], CavellunSetKey::Plain);
-    DrawUnlikeDenominatorSet(20);
+    DrawUnlikeDenominatorSet(2);
     SignSetTwoOppositely();
 }
 
@@ -112,26 +107,26 @@ void Cavellun::SignSetTwoOppositely() {
 // Both numerators over 49mn are multiples of 7 and neither of m nor of n, so every result
 // cancels by 7 or 49 and none is 0 or whole.
 void Cavellun::SevenfoldDenominatorSet(int k) {
-    const int base = 20 * (k - 1);
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
     do {
         X_a[1] = 2;
         X_a[2] = 3;
         X_a[3] = 5;
         X_a[10] = 7;
         P = Draw(3, 1);
-        T[base + 1] = X_a[static_cast<int>(P)];
+        T[s.p] = X_a[static_cast<int>(P)];
         for (int i = static_cast<int>(P); i < 3; ++i) X_a[i] = X_a[i + 1];  // n comes from the two left
         P = Draw(2, 1);
-        T[base + 3] = X_a[static_cast<int>(P)];
-        T[base + 2] = Draw(T[base + 1] - 1, 1);
-        T[base + 4] = Draw(T[base + 3] - 1, 1);
-        T[base + 1] = T[base + 1] * X_a[10];
-        T[base + 3] = X_a[10] * T[base + 3];
+        T[s.q] = X_a[static_cast<int>(P)];
+        T[s.a] = Draw(T[s.p] - 1, 1);
+        T[s.b] = Draw(T[s.q] - 1, 1);
+        T[s.p] = T[s.p] * X_a[10];
+        T[s.q] = X_a[10] * T[s.q];
     } while (k == 1 && T[1] == FMAESU);
     if (k == 1) FMAESU = T[1];
-    T[base + 5] = T[base + 1] * T[base + 3];
-    T[base + 6] = T[base + 2] * T[base + 3];
-    T[base + 7] = T[base + 4] * T[base + 1];
+    T[s.common] = T[s.p] * T[s.q];
+    T[s.aq] = T[s.a] * T[s.q];
+    T[s.bp] = T[s.b] * T[s.p];
     if (k == 1) SignSetOneAlike();
     else SignSetTwoOppositely();
 }

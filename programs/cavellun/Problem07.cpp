@@ -6,7 +6,7 @@ Drill::Place Cavellun::CavellunProblem07SetUp() {
     BeginSetUp(7, 48, 63, 304, 99);
     LikeDenominatorSets(CavellunSetKey::Plain);
     NumbersToStrings();
-    for (int k = 1; k <= 4; ++k) F_sa[k] = SignText(T[10 * k - 6]);
+    for (int k = 1; k <= 4; ++k) F_sa[kLikeSets[k].sumSign] = SignText(T[kLikeSets[k].sum]);
     return ShowLikeDenominatorSubtraction(1);
 }
 

@@ -6,7 +6,7 @@
 Drill::Place Cavellun::CavellunProblem12SetUp() {
     BeginSetUp(12, 48, 63, 304, 99);
     DrawGuardedUnlikeDenominatorSet();
-    DrawUnlikeDenominatorSet(20);
+    DrawUnlikeDenominatorSet(2);
     SignSetTwoOppositely();
     NumbersToStrings();
     WriteSetTwoSignTexts();

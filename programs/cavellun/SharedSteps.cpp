@@ -1,6 +1,6 @@
 // What Cavellun's set-ups and explanation stages share: the texts of signed fractions, the
-// exercise, the answer key, the layout of the working rows, the rule panels and the rows that
-// continue an exercise.
+// exercise, the answer key, the layout of the working rows, the common-denominator panel, the
+// rows that continue an exercise, and the set-ups and stages that several problems run alike.
 #include "programs/cavellun/Cavellun.h"
 
 using namespace platform;
@@ -21,14 +21,13 @@ std::string Cavellun::Bracketed(const std::string& sign, const std::string& nume
 }
 
 std::string Cavellun::LikeSetPair(int k, const std::string& op, float secondSign) {
-    const int a = 10 * k - 8;
-    return Bracketed(SignText(kLikeSetSigns[k].first), T_s[a], T_s[1]) + op + Bracketed(SignText(secondSign), T_s[a + 1], T_s[1]);
+    const CavellunLikeSet& s = kLikeSets[k];
+    return Bracketed(SignText(s.firstSign), T_s[s.a], T_s[1]) + op + Bracketed(SignText(secondSign), T_s[s.b], T_s[1]);
 }
 
 std::string Cavellun::UnlikeSetPair(int k, const std::string& op, const std::string& secondSign) {
-    const int base = 20 * (k - 1);
-    return Bracketed(UnlikeSetSign(k, 1), T_s[base + 2], T_s[base + 1]) + op +
-           Bracketed(secondSign, T_s[base + 4], T_s[base + 3]);
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
+    return Bracketed(UnlikeSetSign(k, 1), T_s[s.a], T_s[s.p]) + op + Bracketed(secondSign, T_s[s.b], T_s[s.q]);
 }
 
 std::string Cavellun::CircledNumber(int k) {
@@ -49,13 +48,13 @@ void Cavellun::DrawCavellunExercise(const std::string& exercise) {
     DrawAt(15, 64, 234, exercise);
 }
 
-// Problems 1 to 4 show set k under its circled number, with the signs of kLikeSetSigns, and
+// Problems 1 to 4 show set k under its circled number, with the signs of its addition, and
 // continue the exercise row from set k's pen.
 Drill::Place Cavellun::SetUpLikeDenominatorSum(int k) {
     BeginSetUp(static_cast<float>(k), 48, 63, 304, 99);
     LikeDenominatorSets(CavellunSetKey::Signed);
     NumbersToStrings();
-    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "+", kLikeSetSigns[k].second));
+    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "+", kLikeSets[k].secondSign));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::Strip);
     return EndSetUp();
@@ -90,26 +89,10 @@ void Cavellun::SetWorkingLayout(float columnStep, int firstRow) {
 
 // ---- Rule panels ---------------------------------------------------------------------------------
 
-void Cavellun::DrawSumRulesPanel(float x) {
-    DrawAt(11, x, 72, J("<同符号の和>"));
-    DrawAt(13, x, 99, J("絶対値の和に、2数と同じ符号"));
-    DrawAt(11, x, 135, J("<異符号の和>"));
-    DrawAt(13, x, 162, J("絶対値の差に、絶対値の大きい方の符号"));
-}
-
 void Cavellun::DrawCommonDenominatorPanel(float x) {
     DrawAt(11, x, 72, J("<通分のしかた>"));
     DrawAt(13, x, 99, J("①分母どうしをかけた数を分母とする。"));
     DrawAt(13, x, 135, J("②分子は、反対の分母をかける。"));
-}
-
-// Right of the frame and between it and the exercise; every subtraction problem opens with it.
-void Cavellun::DrawSubtractionAndAdditionRules() {
-    DrawAt(11, 320, 72, J("<減法を加法になおす>"));
-    DrawAt(13, 320, 99, J("-(+)→+(-) ,-(-)→+(+)"));
-    DrawAt(11, 160, 108, J("<加法の計算>"));
-    DrawAt(13, 48, 135, J("同符号の和…絶対値の和に、2数と同じ符号"));
-    DrawAt(13, 48, 162, J("異符号の和…絶対値の差に、絶対値の大きい方の符号"));
 }
 
 // ---- Rows that continue an exercise of like denominators -----------------------------------------
@@ -121,20 +104,25 @@ void Cavellun::DrawAtAnchor(int k, float colour, const std::string& text) {
     pen.y = Y;
 }
 
-// The sum of set k is its signed numerator T(10k-6).
+// The sum of set k has the sign of its signed numerator.
 void Cavellun::DrawSignStep(int k) {
-    F_s = SignText(T[10 * k - 6]);
+    F_s = SignText(T[kLikeSets[k].sum]);
     DrawAtAnchor(k, 15, "=" + F_s);
 }
 
-// The numbers are compared, not their texts (9 comes before 12), and only copies are exchanged.
+// The numbers are compared, not their texts (9 comes before 12), and only copies are exchanged:
+// the texts of the numerators stay as they are, however often a stage draws the row.
+std::string Cavellun::LargerFirstDifference(int first, int second, const std::string& denominator) {
+    X1_s = T_s[first];
+    X2_s = T_s[second];
+    if (T[first] < T[second]) SWAP(X1_s, X2_s);
+    return FractionText(X1_s + "-" + X2_s, denominator);
+}
+
 std::string Cavellun::LikeSetWorkedFraction(int k) {
-    const int a = 10 * k - 8;
-    if (kLikeSetSigns[k].first == kLikeSetSigns[k].second) return FractionText(T_s[a] + "+" + T_s[a + 1], T_s[1]);
-    X1_s = T_s[a];
-    X2_s = T_s[a + 1];
-    if (T[a] < T[a + 1]) SWAP(X1_s, X2_s);
-    return FractionText(X1_s + "-" + X2_s, T_s[1]);
+    const CavellunLikeSet& s = kLikeSets[k];
+    if (s.firstSign == s.secondSign) return FractionText(T_s[s.a] + "+" + T_s[s.b], T_s[1]);
+    return LargerFirstDifference(s.a, s.b, T_s[1]);
 }
 
 void Cavellun::DrawLikeDenominatorResult(int k) {
@@ -144,40 +132,39 @@ void Cavellun::DrawLikeDenominatorResult(int k) {
 
 // ---- Rows of working with unlike denominators ----------------------------------------------------
 
-// Set at T(base+1): its common denominator p·q and the numerators a·q and b·p, as products.
-void Cavellun::DrawCommonDenominatorNotes(int base, float x, float y) {
-    const std::string p = T_s[base + 1], a = T_s[base + 2], q = T_s[base + 3], b = T_s[base + 4];
-    DrawAt(13, x + 48, y, J("通分する。分母は、") + p + "*" + q + "=" + T_s[base + 5]);
+// The common denominator p·q and the numerators a·q and b·p, as products.
+void Cavellun::DrawCommonDenominatorNotes(int k, float x, float y) {
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
+    const std::string p = T_s[s.p], a = T_s[s.a], q = T_s[s.q], b = T_s[s.b];
+    DrawAt(13, x + 48, y, J("通分する。分母は、") + p + "*" + q + "=" + T_s[s.common]);
     DrawAt(11, x + 48, y + 27, J("分子は、") + a + "*" + q + J("と") + b + "*" + p);
 }
 
 void Cavellun::DrawCommonDenominatorSum(int k) {
-    const int base = 20 * (k - 1);
-    const std::string& d = T_s[base + 5];
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
+    const std::string& d = T_s[s.common];
     DrawAt(15, X_a[31] + 16, Y_a[32],
-           "=" + Bracketed(UnlikeSetSign(k, 1), T_s[base + 6], d) + "+" + Bracketed(UnlikeSetSign(k, 2), T_s[base + 7], d));
+           "=" + Bracketed(UnlikeSetSign(k, 1), T_s[s.aq], d) + "+" + Bracketed(UnlikeSetSign(k, 2), T_s[s.bp], d));
     StoreAnchor(k);
 }
 
-const std::string& Cavellun::UnlikeResultSign(int k) { return F_sa[k == 1 ? 1 : 4]; }
-
 void Cavellun::DrawSignNotes(int k) {
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
     Pen pen = Anchor(k);
-    DrawAt(13, pen.x + 48, pen.y, J("符号は、") + UnlikeResultSign(k));
-    DrawAt(11, pen.x + 48, pen.y + 27, k == 1 ? J("絶対値の和を求める。") : J("絶対値の差を求める。"));
+    DrawAt(13, pen.x + 48, pen.y, J("符号は、") + F_sa[s.resultSign]);
+    DrawAt(11, pen.x + 48, pen.y + 27, s.signsAlike ? J("絶対値の和を求める。") : J("絶対値の差を求める。"));
 }
 
-// The two numerators over p·q are never equal; the texts themselves are exchanged so that the
-// larger comes first (nothing draws them after this row).
+// The two numerators over p·q are never equal.
 std::string Cavellun::UnlikeSetWorkedFraction(int k) {
-    if (k == 1) return FractionText(T_s[6] + "+" + T_s[7], T_s[5]);
-    if (T[26] < T[27]) SWAP(T_s[26], T_s[27]);
-    return FractionText(T_s[26] + "-" + T_s[27], T_s[25]);
+    const CavellunUnlikeSet& s = kUnlikeSets[k];
+    if (s.signsAlike) return FractionText(T_s[s.aq] + "+" + T_s[s.bp], T_s[s.common]);
+    return LargerFirstDifference(s.aq, s.bp, T_s[s.common]);
 }
 
 // "=" and the sign fill two cells, so the fraction joins them at X + 48.
 void Cavellun::DrawUnlikeWorkedRow(int k) {
-    DrawAt(15, X_a[31] + 16, Y_a[33], "=" + UnlikeResultSign(k));
+    DrawAt(15, X_a[31] + 16, Y_a[33], "=" + F_sa[kUnlikeSets[k].resultSign]);
     DrawAt(15, X_a[31] + 48, Y_a[33], UnlikeSetWorkedFraction(k));
 }
 
@@ -190,14 +177,15 @@ Drill::Place Cavellun::SetUpUnlikeDenominatorSum(int k) {
     BeginSetUp(static_cast<float>(4 + k), 48, 63, 304, 99);
     UnlikeDenominatorSets(k == 1);
     WriteUnlikeDenominatorTexts();
-    const int base = 20 * (k - 1);
     DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
     StoreAnchor(k);
-    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[base + 8] > 0);
+    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[kUnlikeSets[k].sum] > 0);
     return EndSetUp();
 }
 
-const std::string& Cavellun::UnlikeSetSign(int k, int addend) { return F_sa[k == 1 ? 1 : 1 + addend]; }
+const std::string& Cavellun::UnlikeSetSign(int k, int addend) {
+    return F_sa[addend == 1 ? kUnlikeSets[k].firstSign : kUnlikeSets[k].secondSign];
+}
 
 // After NumbersToStrings: the signs of F(1) to F(3) and of set 2's sum replace the number texts
 // of F(1) to F(4). None of them is 0.
@@ -214,7 +202,7 @@ void Cavellun::UnlikeDenominatorStage1(int k) {
     DrawCommonDenominatorPanel(336);
     DrawSumRulesPanel(656);
     Pen pen = Anchor(k);
-    DrawCommonDenominatorNotes(20 * (k - 1), pen.x, pen.y);
+    DrawCommonDenominatorNotes(k, pen.x, pen.y);
 }
 
 // ---- Problems 7 to 10 ----------------------------------------------------------------------------
@@ -222,31 +210,35 @@ void Cavellun::UnlikeDenominatorStage1(int k) {
 // The exercise subtracts the second addend of the addition with its sign reversed.
 Drill::Place Cavellun::ShowLikeDenominatorSubtraction(int k) {
     SetWorkingLayout(0, 30);
-    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "-", -kLikeSetSigns[k].second));
-    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[10 * k - 5] > 0);
+    DrawCavellunExercise(CircledNumber(k) + " " + LikeSetPair(k, "-", -kLikeSets[k].secondSign));
+    FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, T[kLikeSets[k].value] > 0);
     return EndSetUp();
 }
 
 Drill::Place Cavellun::SetUpLikeDenominatorSubtraction(int k) {
     BeginSetUp(static_cast<float>(6 + k), 48, 63, 304, 99);
-    LikeDenominatorSet(k);
+    DrawGuardedLikeDenominator();
+    DrawLikeSetNumerators(k);
+    ReduceLikeSet(k, CavellunSetKey::Plain);
     NumbersToStrings();
-    F_sa[k] = SignText(T[10 * k - 6]);
+    F_sa[kLikeSets[k].sumSign] = SignText(T[kLikeSets[k].sum]);
     return ShowLikeDenominatorSubtraction(k);
 }
 
 // The rewritten exercise stands under the exercise, its "=" under the blank after the circled
 // number.
 void Cavellun::LikeSubtractionStage1(int k) {
-    DrawSubtractionAndAdditionRules();
-    DrawAt(15, X_a[30 + k] + 16, Y_a[31], "=" + LikeSetPair(k, "+", kLikeSetSigns[k].second));
+    DrawSubtractionRule();
+    DrawAdditionRules();
+    DrawAt(15, X_a[kLikeSets[k].column] + 16, Y_a[31], "=" + LikeSetPair(k, "+", kLikeSets[k].secondSign));
 }
 
 void Cavellun::LikeSubtractionStage2(int k) {
-    DrawAt(15, X_a[30 + k] + 16, Y_a[32], "=" + F_sa[k] + LikeSetWorkedFraction(k));
+    const CavellunLikeSet& s = kLikeSets[k];
+    DrawAt(15, X_a[s.column] + 16, Y_a[32], "=" + F_sa[s.sumSign] + LikeSetWorkedFraction(k));
 }
 
-void Cavellun::DrawLikeSubtractionResult(int k) { DrawAt(13, X_a[30 + k] + 16, Y_a[33], "=" + RAB_sa[k]); }
+void Cavellun::DrawLikeSubtractionResult(int k) { DrawAt(13, X_a[kLikeSets[k].column] + 16, Y_a[33], "=" + RAB_sa[k]); }
 
 // ---- Problems 11 to 14 ---------------------------------------------------------------------------
 
@@ -264,7 +256,7 @@ void Cavellun::WriteSetTwoSignTexts() {
 
 Drill::Place Cavellun::ShowUnlikeDenominatorSubtraction(int k, bool positive) {
     SetWorkingLayout(0, 30);
-    DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "-", F_sa[k == 1 ? 5 : 6]));
+    DrawCavellunExercise(CircledNumber(k) + " " + UnlikeSetPair(k, "-", F_sa[kUnlikeSets[k].subtrahendSign]));
     StoreAnchor(k);
     FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, positive);
     return EndSetUp();
@@ -274,11 +266,12 @@ Drill::Place Cavellun::ShowUnlikeDenominatorSubtraction(int k, bool positive) {
 // denominator by the pen after the addition.
 void Cavellun::UnlikeSubtractionStage1(int k) {
     DrawCommonDenominatorPanel(688);
-    DrawSubtractionAndAdditionRules();
+    DrawSubtractionRule();
+    DrawAdditionRules();
     DrawAt(13, Anchor(k).x + 48, Anchor(k).y, J("加法になおす。"));
     DrawAt(15, X_a[31] + 16, Y_a[31], "=" + UnlikeSetPair(k, "+", UnlikeSetSign(k, 2)));
     StoreAnchor(k);
-    DrawCommonDenominatorNotes(20 * (k - 1), Anchor(k).x, Anchor(k).y);
+    DrawCommonDenominatorNotes(k, Anchor(k).x, Anchor(k).y);
 }
 
 void Cavellun::DrawCommonDenominatorStep(int k) {

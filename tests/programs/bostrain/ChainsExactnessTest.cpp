@@ -114,7 +114,7 @@ TEST_F(BostrainChainsExactnessTest, EveryKeyIsTheExactValueOfWhatIsShown) {
             if (problem.make) {
                 (b.*problem.make)();
                 b.WriteNumberTexts();
-                b.FillQuotientAnswerKey(J(" ① "));
+                b.FillSignedFirstAnswerKey(J(" ① "), b.TKAI_s[1][1]);
             } else {
                 (b.*b.ProblemStartTable[problem.number])();  // the key is made from the texts
             }

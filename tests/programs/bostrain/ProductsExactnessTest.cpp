@@ -83,7 +83,7 @@ TEST_F(BostrainProductsExactnessTest, EveryKeyIsTheExactProductOfWhatIsShown) {
             Inject(us);
             (b.*problem.make)();
             b.NumbersToStrings();
-            b.FillProductAnswerKey(J(labels[problem.number].c_str()));
+            b.FillPlainFirstAnswerKey(J(labels[problem.number].c_str()), b.TKAI_s[1][1]);
             ASSERT_TRUE(UsedExactlyTheDraws());
 
             const Shown shown = {Digits(b.T_s[base + 2]), Digits(b.T_s[base + 1]), Digits(b.T_s[base + 4]),

@@ -158,7 +158,7 @@ TEST_F(BostrainQuotientsExactnessTest, EveryQuotientKeyAndItsWorkingIsTheExactQu
             (b.*problem.make)();
             b.NumbersToStrings();
             b.WriteSignTexts(6);
-            b.FillQuotientAnswerKey(J(" ① "));
+            b.FillSignedFirstAnswerKey(J(" ① "), b.TKAI_s[1][1]);
             ASSERT_TRUE(UsedExactlyTheDraws());
 
             auto sign = [&](int f) { return b.F_sa[f] == "+" ? 1LL : (b.F_sa[f] == "-" ? -1LL : 0LL); };

@@ -213,7 +213,7 @@ TEST_F(CavellunLikeDenominatorsTest, RepeatGuardRedrawsPoolAndSetOneOnly) {
 
 // The signed sum of set k over p, as exact integers: (first)a + (second)b.
 long LikeSum(int k, long a, long b) {
-    return static_cast<long>(kLikeSetSigns[k].first) * a + static_cast<long>(kLikeSetSigns[k].second) * b;
+    return static_cast<long>(kLikeSets[k].firstSign) * a + static_cast<long>(kLikeSets[k].secondSign) * b;
 }
 
 // Every (p, a, b) of every shown set: the keys are exactly the reduced sum (with and without "+"

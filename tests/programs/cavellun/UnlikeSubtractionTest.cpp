@@ -164,6 +164,19 @@ TEST_F(CavellunUnlikeSubtractionTest, LaterStagesPlaceTheirNotesByTheirOwnPens) 
     }
 }
 
+// The difference row puts the larger numerator first on copies of the texts: built again it is
+// the same row, and the numerators' texts keep their order.
+TEST_F(CavellunUnlikeSubtractionTest, TheDifferenceRowLeavesTheNumeratorTextsInTheirOrder) {
+    const UnlikeSubtractionCase& uc = kCases[3];  // problem 12: 6/39 and 26/39, the larger second
+    c.FMAESU = uc.fmaesu;
+    Inject(DrawsFor(uc));
+    SetUpProblem(uc.problem);
+    const std::string row = c.UnlikeSetWorkedFraction(2);
+    EXPECT_EQ(c.UnlikeSetWorkedFraction(2), row);
+    EXPECT_EQ(c.T_s[26], "6");
+    EXPECT_EQ(c.T_s[27], "26");
+}
+
 // The guard redraws set ①, pool included, while its first denominator repeats FMAESU; nothing
 // drawn after it comes twice. In problems 12 and 14 that is a set the learner never sees.
 TEST_F(CavellunUnlikeSubtractionTest, RepeatGuardRedrawsSetOneOnly) {
@@ -226,7 +239,7 @@ TEST_F(CavellunUnlikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDiffere
                                 c.SignSetOneAlike();
                             } else if (problem == 12) {
                                 c.DrawGuardedUnlikeDenominatorSet();
-                                c.DrawUnlikeDenominatorSet(20);
+                                c.DrawUnlikeDenominatorSet(2);
                                 c.SignSetTwoOppositely();
                             } else {
                                 for (int set = 1; set <= k; ++set) c.SevenfoldDenominatorSet(set);
