@@ -228,9 +228,14 @@ public:
     void DrawAnswerLabel();      // erases the answer line, draws "答 " and the unit texts
     void CompareAnswer();        // FF = 2 when the typed answer is an accepted one, else 1
     bool AnswerFieldRight(int k) const;  // the text typed into field k is one of its own accepted texts
-    // The key of a one-field answer (answer/AnswerKey.cpp): "答 " label, the expected text and
-    // one alternative form ("" for none); the third accepted text stays empty.
-    void FillOneFieldAnswerKey(std::string label, std::string expected, std::string alternative);
+    // The key of a one-field answer (answer/AnswerKey.cpp): "答 " label, the expected text and one
+    // alternative form ("" for none), as a rule also the second accepted answer; the third accepted
+    // text stays empty. It fills every text of the key, so none is left from an earlier problem's
+    // (a second field's, say). Where a problem's second answer would be "mk" before the
+    // alternative, a text that answers no exercise, it is None and the alternative the field's own.
+    enum class SecondAnswer { Alternative, None };
+    void FillOneFieldAnswerKey(std::string label, std::string expected, std::string alternative,
+                               SecondAnswer second = SecondAnswer::Alternative);
 
     // The answer line editor (answer/AnswerLineEditor.cpp, FractionEntry.cpp, AnswerFieldEnd.cpp,
     // AnswerBackspace.cpp). Each step returns where the editor goes next.

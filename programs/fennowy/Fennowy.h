@@ -19,8 +19,8 @@ public:
     // ---- Steps every set-up shares (SharedSteps.cpp) -----------------------------------------
     void BeginFennowySetUp(float n);  // IM = n, the work area cleared, badge and frame, fields emptied
     void DrawFennowyExercise(const std::string& exercise);  // the instruction and the exercise at (64, 99)
-    void FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label = " ① ");  // one field: T$(answer)
-    void FillSpareAnswerTexts();  // TANI$(3), TANI$(4), TKAI$(2,2): texts one answer field never reads
+    void FillFennowyAnswerKey(int answer, FennowySecondForm form, SecondAnswer second = SecondAnswer::Alternative,
+                              const char* label = " ① ");  // one field: T$(answer)
     void DrawFennowyBar(float x, float y, int cells);  // "―" cells in colour 15 through DrawString
 
     // ---- Explanation stages of a signed product or quotient (SignStages.cpp) ------------------

@@ -13,10 +13,9 @@ struct FennowyOperation {
 inline constexpr FennowyOperation kFennowyProduct{"*", "積は "};
 inline constexpr FennowyOperation kFennowyQuotient{"/", "商は "};
 
-// The second accepted form of an answer: the text passed through NormalizeAnswerKey (unchanged
-// for a number without sign or brackets), "+" before a positive answer and none for a negative
-// one, or none at all. The column products and long divisions have none: "mk" before the
-// answer, the form they would otherwise take, answers nothing.
+// The alternative form of an answer, kept beside it in the key and, as a rule, its second
+// accepted answer: the text passed through NormalizeAnswerKey (unchanged for a number without
+// sign or brackets), "+" before a positive answer and none for a negative one, or none at all.
 enum class FennowySecondForm { Normalized, PlusSign, None };
 
 // How a pass gets its sign flags: as the problem starts them, both drawn after a and b, or only
@@ -34,21 +33,20 @@ struct FennowySignProblem {
     FennowySignDraw signDraw;
     bool tenths;
     FennowySecondForm secondForm;
-    bool fillsSpareTexts;  // also fills the answer texts that one field never reads
 };
 
-inline constexpr FennowySignProblem kFennowyProblem01{1, kFennowyProduct, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized, false};
-inline constexpr FennowySignProblem kFennowyProblem02{2, kFennowyProduct, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized, false};
-inline constexpr FennowySignProblem kFennowyProblem03{3, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign, false};
-inline constexpr FennowySignProblem kFennowyProblem04{4, kFennowyProduct, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign, false};
-inline constexpr FennowySignProblem kFennowyProblem05{5, kFennowyQuotient, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign, true};
-inline constexpr FennowySignProblem kFennowyProblem06{6, kFennowyQuotient, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign, true};
-inline constexpr FennowySignProblem kFennowyProblem07{7, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign, true};
-inline constexpr FennowySignProblem kFennowyProblem08{8, kFennowyQuotient, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign, true};
-inline constexpr FennowySignProblem kFennowyProblem11{11, kFennowyProduct, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign, false};
-inline constexpr FennowySignProblem kFennowyProblem12{12, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign, false};
-inline constexpr FennowySignProblem kFennowyProblem15{15, kFennowyQuotient, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign, false};
-inline constexpr FennowySignProblem kFennowyProblem16{16, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign, true};
+inline constexpr FennowySignProblem kFennowyProblem01{1, kFennowyProduct, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized};
+inline constexpr FennowySignProblem kFennowyProblem02{2, kFennowyProduct, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized};
+inline constexpr FennowySignProblem kFennowyProblem03{3, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem04{4, kFennowyProduct, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem05{5, kFennowyQuotient, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem06{6, kFennowyQuotient, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem07{7, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem08{8, kFennowyQuotient, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem11{11, kFennowyProduct, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem12{12, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem15{15, kFennowyQuotient, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem16{16, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign};
 
 // Problems 9 and 10: a whole number from 11 to 28, shown with firstPlaces decimals, times a
 // one-place decimal from 0.2 to 0.9, multiplied in columns as whole numbers.

@@ -7,7 +7,8 @@ Drill::Place Fennowy::FennowyProblem13SetUp() {
     BeginFennowySetUp(13);
     MakeWholeQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[20]);
-    FillFennowyAnswerKey(30, FennowySecondForm::None);
+    // No second answer: it would be "mk" before the alternative.
+    FillFennowyAnswerKey(30, FennowySecondForm::Normalized, SecondAnswer::None);
     return EndSetUp();  // no prompt above the answer line
 }
 

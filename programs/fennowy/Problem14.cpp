@@ -7,7 +7,8 @@ Drill::Place Fennowy::FennowyProblem14SetUp() {
     BeginFennowySetUp(14);
     MakeDecimalQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[2]);
-    FillFennowyAnswerKey(3, FennowySecondForm::None);
+    // No second answer: it would be "mk" before the alternative.
+    FillFennowyAnswerKey(3, FennowySecondForm::Normalized, SecondAnswer::None);
     return EndSetUp();  // no prompt above the answer line
 }
 

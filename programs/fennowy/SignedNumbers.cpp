@@ -12,7 +12,6 @@ Drill::Place Fennowy::SetUpSignedNumbers(const FennowySignProblem& problem) {
     MakeSignedNumbers(problem);
     DrawFennowyExercise(J("① ") + T_s[1] + problem.operation.sign + T_s[2]);
     FillFennowyAnswerKey(3, problem.secondForm);
-    if (problem.fillsSpareTexts) FillSpareAnswerTexts();
     return EndSetUp();  // no prompt above the answer line
 }
 

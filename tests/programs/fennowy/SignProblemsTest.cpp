@@ -133,7 +133,6 @@ TEST_F(FennowyProblemsTest, SetUpsShowJudgeAndExplainTheirExercise) {
         ExpectSetUp(c.problem, c.draws, PassOf(c.problem), c.fmaesu, c.exercise);
         EXPECT_EQ(f.FMAESU, c.draws[0]);
         EXPECT_EQ(f.TANI_s[0], J(" ① "));
-        EXPECT_EQ(f.TANI_s[3], kProblems.at(c.problem).fillsSpareTexts ? J(" 　") : "");
         ExpectAnswers(c.skai, c.tkai1, c.wrong);
 
         EXPECT_EQ(StageGlyphs(1), GlyphLines(Stage1(c)));
