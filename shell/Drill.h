@@ -415,7 +415,10 @@ public:
     float GX = 0, GY = 0;        // the cursor, a plotted point, the current dot: pixels
     float KOSUU = 0;             // number of points to place; intervals between a line's dots
     float HYOUJI = 0;            // 1: labels and list rows with the points, a number before a graph's label
-    float P1 = 0, P2 = 0;        // points placed so far; a parsed point; crossing values; a run's step
+    // P1, P2: points placed so far; a parsed point; crossing values; a run's step. Fennowy's signed
+    // products and quotients use them too: the operands' sign flags (0 or 1), turned into their
+    // signs (-1 or 1) by the sign rules.
+    float P1 = 0, P2 = 0;
     std::string P1_s, P2_s;      // the coordinate texts of the last point placed
     float XG = 0, YG = 0;        // the point PlotGridPoint draws, grid units
     std::string AAA_s;           // label of a plotted point or a graph

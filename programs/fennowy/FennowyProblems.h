@@ -3,15 +3,16 @@
 // of products and quotients, the decimal places of the column products, and the second form an
 // answer key accepts.
 
-// An operation as the exercise types it ("*" shows as ×, "/" as ÷) and the words that name its
-// result in the explanation (UTF-8).
+// An operation: a product a × b or a quotient (a·b) ÷ b; the sign the exercise types for it ("*"
+// shows as ×, "/" as ÷) and the words that name its result in the explanation (UTF-8).
 struct FennowyOperation {
+    bool quotient;
     const char* sign;
     const char* resultWords;
 };
 
-inline constexpr FennowyOperation kFennowyProduct{"*", "積は "};
-inline constexpr FennowyOperation kFennowyQuotient{"/", "商は "};
+inline constexpr FennowyOperation kFennowyProduct{.quotient = false, .sign = "*", .resultWords = "積は "};
+inline constexpr FennowyOperation kFennowyQuotient{.quotient = true, .sign = "/", .resultWords = "商は "};
 
 // The alternative form of an answer, kept beside it in the key and, as a rule, its second
 // accepted answer: the text passed through NormalizeAnswerKey (unchanged for a number without
@@ -35,18 +36,18 @@ struct FennowySignProblem {
     FennowySecondForm secondForm;
 };
 
-inline constexpr FennowySignProblem kFennowyProblem01{1, kFennowyProduct, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized};
-inline constexpr FennowySignProblem kFennowyProblem02{2, kFennowyProduct, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::Normalized};
-inline constexpr FennowySignProblem kFennowyProblem03{3, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem04{4, kFennowyProduct, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem05{5, kFennowyQuotient, 0, 1, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem06{6, kFennowyQuotient, 1, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem07{7, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem08{8, kFennowyQuotient, 0, 0, FennowySignDraw::Both, false, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem11{11, kFennowyProduct, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem12{12, kFennowyProduct, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem15{15, kFennowyQuotient, 0, 1, FennowySignDraw::First, true, FennowySecondForm::PlusSign};
-inline constexpr FennowySignProblem kFennowyProblem16{16, kFennowyQuotient, 0, 0, FennowySignDraw::Fixed, true, FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem01{.number = 1,  .operation = kFennowyProduct,  .p1 = 0, .p2 = 1, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::Normalized};
+inline constexpr FennowySignProblem kFennowyProblem02{.number = 2,  .operation = kFennowyProduct,  .p1 = 1, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::Normalized};
+inline constexpr FennowySignProblem kFennowyProblem03{.number = 3,  .operation = kFennowyProduct,  .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem04{.number = 4,  .operation = kFennowyProduct,  .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Both,  .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem05{.number = 5,  .operation = kFennowyQuotient, .p1 = 0, .p2 = 1, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem06{.number = 6,  .operation = kFennowyQuotient, .p1 = 1, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem07{.number = 7,  .operation = kFennowyQuotient, .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem08{.number = 8,  .operation = kFennowyQuotient, .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Both,  .tenths = false, .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem11{.number = 11, .operation = kFennowyProduct,  .p1 = 0, .p2 = 1, .signDraw = FennowySignDraw::First, .tenths = true,  .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem12{.number = 12, .operation = kFennowyProduct,  .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = true,  .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem15{.number = 15, .operation = kFennowyQuotient, .p1 = 0, .p2 = 1, .signDraw = FennowySignDraw::First, .tenths = true,  .secondForm = FennowySecondForm::PlusSign};
+inline constexpr FennowySignProblem kFennowyProblem16{.number = 16, .operation = kFennowyQuotient, .p1 = 0, .p2 = 0, .signDraw = FennowySignDraw::Fixed, .tenths = true,  .secondForm = FennowySecondForm::PlusSign};
 
 // Problems 9 and 10: a whole number from 11 to 28, shown with firstPlaces decimals, times a
 // one-place decimal from 0.2 to 0.9, multiplied in columns as whole numbers.
@@ -55,5 +56,6 @@ struct FennowyColumnProblem {
     float firstPlaces;
 };
 
-inline constexpr FennowyColumnProblem kFennowyProblem09{9, 0};
-inline constexpr FennowyColumnProblem kFennowyProblem10{10, 1};
+inline constexpr FennowyColumnProblem kFennowyProblem09{.number = 9, .firstPlaces = 0};
+inline constexpr FennowyColumnProblem kFennowyProblem10{.number = 10, .firstPlaces = 1};
+

@@ -117,8 +117,8 @@ std::vector<Shown> Stage1(const ProblemCase& c) {
 }
 
 std::vector<Shown> Stage2(const ProblemCase& c) {
-    const bool product = std::string(kProblems.at(c.problem).operation.sign) == "*";
-    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(product ? "積は　" : "商は　") + c.magnitude}};
+    const bool quotient = kProblems.at(c.problem).operation.quotient;
+    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(quotient ? "商は　" : "積は　") + c.magnitude}};
 }
 
 std::vector<Shown> Stage3(const ProblemCase& c) { return {{64, 270, 15, "＝"}, {80, 270, 13, c.result}}; }
