@@ -45,9 +45,11 @@ public:
     // ---- Long divisions, problems 13 and 14 (LongDivision.cpp; numbers in Problem13.cpp, 14) --
     void MakeWholeQuotientDivision();    // problem 13's numbers and texts, no drawing
     void MakeDecimalQuotientDivision();  // problem 14's numbers and texts, no drawing
-    void DrawLongDivisionLayout(const std::string& divisor);  // stage 1: the division, both points moved
-    void DrawLongDivisionWorking(const std::string& quotientDigit, const std::string& product);  // stage 2
-    void DrawLongDivisionAnswer(const std::string& quotientPoint, const std::string& answer);  // stage 3
+    FennowyLongDivision WholeQuotientDivision() const;    // problem 13's division as its set-up left it
+    FennowyLongDivision DecimalQuotientDivision() const;  // problem 14's
+    void DrawLongDivisionLayout(const FennowyLongDivision& division);   // stage 1: both points moved
+    void DrawLongDivisionWorking(const FennowyLongDivision& division);   // stage 2: as whole numbers
+    void DrawLongDivisionAnswer(const FennowyLongDivision& division);   // stage 3: the quotient's point
     void StrikeDecimalPoint(float x);  // the stroke across a point drawn with the pen at (x, 198)
 
     // ---- Problems (Problem01.cpp to Problem16.cpp) ------------------------------------------

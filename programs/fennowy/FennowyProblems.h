@@ -1,7 +1,8 @@
 #pragma once
 // What Fennowy's problems are made of: the operation and the signs of the exercises on the signs
-// of products and quotients, the decimal places of the column products, and the second form an
-// answer key accepts.
+// of products and quotients, the decimal places of the column products, the texts and places of
+// the long divisions, and the second form an answer key accepts.
+#include <string>
 
 // An operation: a product a × b or a quotient (a·b) ÷ b; the sign the exercise types for it ("*"
 // shows as ×, "/" as ÷) and the words that name its result in the explanation (UTF-8).
@@ -59,3 +60,17 @@ struct FennowyColumnProblem {
 inline constexpr FennowyColumnProblem kFennowyProblem09{.number = 9, .firstPlaces = 0};
 inline constexpr FennowyColumnProblem kFennowyProblem10{.number = 10, .firstPlaces = 1};
 
+// Problems 13 and 14: one long division as its set-up left it, the texts its stages draw and the
+// decimal places that place its points. Both points move as many places to the right as the
+// divisor has; the dividend keeps the rest, and so does the quotient.
+struct FennowyLongDivision {
+    std::string divisor;        // with its "0" before the point
+    std::string dividend;       // its point takes no cell
+    std::string quotientDigit;  // the quotient's one non-zero digit, over the dividend's last digit
+    std::string product;        // that digit times the divisor's digits, under the dividend
+    std::string remainder;
+    std::string answer;         // the quotient as the answer line states it
+    float divisorPlaces;
+    float dividendPlaces;
+    bool quotientBelowOne;      // then written "0." before its digit, the "0" left of the point
+};
