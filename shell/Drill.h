@@ -228,9 +228,14 @@ public:
     void DrawAnswerLabel();      // erases the answer line, draws "答 " and the unit texts
     void CompareAnswer();        // FF = 2 when the typed answer is an accepted one, else 1
     bool AnswerFieldRight(int k) const;  // the text typed into field k is one of its own accepted texts
-    // The key of a one-field answer (answer/AnswerKey.cpp): "答 " label, the expected text and
-    // one alternative form ("" for none); the third accepted text stays empty.
-    void FillOneFieldAnswerKey(std::string label, std::string expected, std::string alternative);
+    // The key of a one-field answer (answer/AnswerKey.cpp): "答 " label, the expected text and one
+    // alternative form ("" for none), as a rule also the second accepted answer; the third accepted
+    // text stays empty. It fills every text of the key, so none is left from an earlier problem's
+    // (a second field's, say). Where a problem's second answer would be "mk" before the
+    // alternative, a text that answers no exercise, it is None and the alternative the field's own.
+    enum class SecondAnswer { Alternative, None };
+    void FillOneFieldAnswerKey(std::string label, std::string expected, std::string alternative,
+                               SecondAnswer second = SecondAnswer::Alternative);
 
     // The answer line editor (answer/AnswerLineEditor.cpp, FractionEntry.cpp, AnswerFieldEnd.cpp,
     // AnswerBackspace.cpp). Each step returns where the editor goes next.
@@ -416,7 +421,10 @@ public:
     float GX = 0, GY = 0;        // the cursor, a plotted point, the current dot: pixels
     float KOSUU = 0;             // number of points to place; intervals between a line's dots
     float HYOUJI = 0;            // 1: labels and list rows with the points, a number before a graph's label
-    float P1 = 0, P2 = 0;        // points placed so far; a parsed point; crossing values; a run's step
+    // P1, P2: points placed so far; a parsed point; crossing values; a run's step. Fennowy's signed
+    // products and quotients use them too: the operands' sign flags (0 or 1), turned into their
+    // signs (-1 or 1) by the sign rules.
+    float P1 = 0, P2 = 0;
     std::string P1_s, P2_s;      // the coordinate texts of the last point placed
     float XG = 0, YG = 0;        // the point PlotGridPoint draws, grid units
     std::string AAA_s;           // label of a plotted point or a graph

@@ -23,17 +23,8 @@ Drill::Place Dorvik::DorvikProblem09SetUp() {
     WaitAnyKeyPrompt();
     DrawTermsAnswers();
 
-    KOTAE_SU = 1;
-    KOTAE_SU1 = KOTAE_SU;
-    TANI_s[0] = "  ";
-    TANI_s[1] = J("　　");
-    TANI_s[2] = "  ";
-    TKAI_s[1][1] = "1";
-    for (int k = 2; k <= 5; ++k) TKAI_s[k][1] = "";
-    SKAI_s = TKAI_s[1][1] + TKAI_s[2][1] + TKAI_s[3][1] + TKAI_s[4][1] + TKAI_s[5][1];
     // The grade is "1" alone: texts made from the pen or the first term would grade nothing.
-    TKAI1_s = "";
-    TKAI2_s = "";
+    FillOneFieldAnswerKey("  ", "1", "");
     return EndSetUp(J("正解なら１、間違いなら０を入力"));
 }
 

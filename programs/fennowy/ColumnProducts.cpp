@@ -9,9 +9,9 @@ Drill::Place Fennowy::SetUpColumnProduct(const FennowyColumnProblem& problem) {
     BeginFennowySetUp(problem.number);
     MakeColumnProduct(problem);
     DrawFennowyExercise(J("① ") + T_s[11] + "*" + T_s[12]);
-    // The label is "答" alone, although the exercise begins with ①.
-    FillFennowyAnswerKey(30, FennowySecondForm::None, "  ");
-    FillSpareAnswerTexts();
+    // The label is "答" alone, although the exercise begins with ①. No second answer: it would
+    // be "mk" before the (empty) alternative.
+    FillFennowyAnswerKey(30, FennowySecondForm::None, SecondAnswer::None, "  ");
     return EndSetUp();  // no prompt above the answer line
 }
 

@@ -19,8 +19,8 @@ public:
     // ---- Steps every set-up shares (SharedSteps.cpp) -----------------------------------------
     void BeginFennowySetUp(float n);  // IM = n, the work area cleared, badge and frame, fields emptied
     void DrawFennowyExercise(const std::string& exercise);  // the instruction and the exercise at (64, 99)
-    void FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label = " ① ");  // one field: T$(answer)
-    void FillSpareAnswerTexts();  // TANI$(3), TANI$(4), TKAI$(2,2): texts one answer field never reads
+    void FillFennowyAnswerKey(int answer, FennowySecondForm form, SecondAnswer second = SecondAnswer::Alternative,
+                              const char* label = " ① ");  // one field: T$(answer)
     void DrawFennowyBar(float x, float y, int cells);  // "―" cells in colour 15 through DrawString
 
     // ---- Explanation stages of a signed product or quotient (SignStages.cpp) ------------------
@@ -45,9 +45,11 @@ public:
     // ---- Long divisions, problems 13 and 14 (LongDivision.cpp; numbers in Problem13.cpp, 14) --
     void MakeWholeQuotientDivision();    // problem 13's numbers and texts, no drawing
     void MakeDecimalQuotientDivision();  // problem 14's numbers and texts, no drawing
-    void DrawLongDivisionLayout(const std::string& divisor);  // stage 1: the division, both points moved
-    void DrawLongDivisionWorking(const std::string& quotientDigit, const std::string& product);  // stage 2
-    void DrawLongDivisionAnswer(const std::string& quotientPoint, const std::string& answer);  // stage 3
+    FennowyLongDivision WholeQuotientDivision() const;    // problem 13's division as its set-up left it
+    FennowyLongDivision DecimalQuotientDivision() const;  // problem 14's
+    void DrawLongDivisionLayout(const FennowyLongDivision& division);   // stage 1: both points moved
+    void DrawLongDivisionWorking(const FennowyLongDivision& division);   // stage 2: as whole numbers
+    void DrawLongDivisionAnswer(const FennowyLongDivision& division);   // stage 3: the quotient's point
     void StrikeDecimalPoint(float x);  // the stroke across a point drawn with the pen at (x, 198)
 
     // ---- Problems (Problem01.cpp to Problem16.cpp) ------------------------------------------

@@ -1,26 +1,36 @@
-// The long division of problems 13 and 14, drawn from each problem's texts: divisor, bracket
-// and dividend on the row y 198; both decimal points moved T(12) places to the right; the
-// quotient above the bracket bar, product, rule and remainder below, each number ending at TE.
-// T(14) is the dividend's number of decimal places.
+// The long division of problems 13 and 14, drawn from what each problem's set-up left
+// (FennowyLongDivision): divisor, bracket and dividend on the row y 198; both decimal points moved
+// as many places to the right as the divisor has; the quotient above the bracket bar, product,
+// rule and remainder below, each number ending at TE.
 #include "programs/fennowy/Fennowy.h"
 
 using namespace platform;
 
-// The dividend T$(1) starts at x 128 and its point takes no cell, so its digits end at TE.
-void Fennowy::DrawLongDivisionLayout(const std::string& divisor) {
+namespace {
+
+// The pen for the dividend's moved point: in front of the digits it keeps after the point, which
+// are as many as the quotient has. The quotient's point stands over it.
+float MovedPointPen(float te, const FennowyLongDivision& division) {
+    return te - 16 * (division.dividendPlaces - division.divisorPlaces);
+}
+
+}  // namespace
+
+// The dividend starts at x 128 and its point takes no cell, so its digits end at TE.
+void Fennowy::DrawLongDivisionLayout(const FennowyLongDivision& division) {
     TM = 112;
-    TE = TM + 16 * static_cast<float>(LEN(T_s[1]));
-    DrawAt(13, 80, 198, divisor);
+    TE = TM + 16 * static_cast<float>(LEN(division.dividend));
+    DrawAt(13, 80, 198, division.divisor);
     CCC1 = 15;
     X = 120;
     Y = 198;
     A_s = std::string(")");  // not the bare literal, which sets off a false -Wrestrict in GCC 12
     DrawString();
-    DrawFennowyBar(120, 189, LEN(T_s[1]));
-    DrawAt(13, 128, 198, T_s[1]);
+    DrawFennowyBar(120, 189, LEN(division.dividend));
+    DrawAt(13, 128, 198, division.dividend);
     StrikeDecimalPoint(96);  // the divisor's point, after its "0" at x 80
-    StrikeDecimalPoint(TE - 16 * T[14]);
-    DrawAt(13, TE - 16 * (T[14] - T[12]), 198, ".");
+    StrikeDecimalPoint(TE - 16 * division.dividendPlaces);
+    DrawAt(13, MovedPointPen(TE, division), 198, ".");
     DrawAt(11, 272, 198, J("わる数の小数点を右にうつして、整数になおす。"));
     DrawAt(11, 272, 216, J("わられる数の小数点も、わる数の小数点をうつした数だけ右にうつす。"));
 }
@@ -34,19 +44,21 @@ void Fennowy::StrikeDecimalPoint(float x) {
     LINE_STEP(X - 4, Y + 14, 4, -4, static_cast<int>(CCC1));
 }
 
-void Fennowy::DrawLongDivisionWorking(const std::string& quotientDigit, const std::string& product) {
+void Fennowy::DrawLongDivisionWorking(const FennowyLongDivision& division) {
     DrawAt(11, 272, 252, J("わる数が整数のときと同じように計算する。"));
-    DrawAt(11, TE - 16, 180, quotientDigit);
-    DrawAt(13, TE - 16 * static_cast<float>(LEN(product)), 216, product);
-    DrawFennowyBar(128, 234, LEN(T_s[1]));
-    DrawAt(13, TE - 16 * static_cast<float>(LEN(T_s[11])), 252, T_s[11]);
+    DrawAt(11, TE - 16, 180, division.quotientDigit);
+    DrawAt(13, TE - 16 * static_cast<float>(LEN(division.product)), 216, division.product);
+    DrawFennowyBar(128, 234, LEN(division.dividend));
+    DrawAt(13, TE - 16 * static_cast<float>(LEN(division.remainder)), 252, division.remainder);
 }
 
-// The quotient's point stands over the dividend's moved point; a quotient below 1 brings its
-// "0" one cell further left, over the dividend's first digit.
-void Fennowy::DrawLongDivisionAnswer(const std::string& quotientPoint, const std::string& answer) {
+// A quotient below 1 brings its "0" one cell left of its point, over the dividend's first digit.
+void Fennowy::DrawLongDivisionAnswer(const FennowyLongDivision& division) {
     DrawAt(11, 272, 288, J("商の小数点は、わられる数の右にうつした小数点にそろえてうつ。"));
-    const float cellsBeforePoint = static_cast<float>(LEN(quotientPoint) - 1);
-    DrawAt(11, TE - 16 * (T[14] - T[12] + cellsBeforePoint), 180, quotientPoint);
-    DrawAt(5, 32, 360, J("答えは　") + answer);
+    const float point = MovedPointPen(TE, division);
+    if (division.quotientBelowOne)
+        DrawAt(11, point - 16, 180, "0.");
+    else
+        DrawAt(11, point, 180, ".");
+    DrawAt(5, 32, 360, J("答えは　") + division.answer);
 }

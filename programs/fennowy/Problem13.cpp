@@ -7,7 +7,8 @@ Drill::Place Fennowy::FennowyProblem13SetUp() {
     BeginFennowySetUp(13);
     MakeWholeQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[20]);
-    FillFennowyAnswerKey(30, FennowySecondForm::None);
+    // No second answer: it would be "mk" before the alternative.
+    FillFennowyAnswerKey(30, FennowySecondForm::Normalized, SecondAnswer::None);
     return EndSetUp();  // no prompt above the answer line
 }
 
@@ -44,9 +45,22 @@ void Fennowy::MakeWholeQuotientDivision() {
     T_s[20] = "0" + T_s[20];
 }
 
-void Fennowy::FennowyProblem13Stage1() { DrawLongDivisionLayout(T_s[20]); }
+// What the stages draw, from where the set-up left it.
+FennowyLongDivision Fennowy::WholeQuotientDivision() const {
+    return {.divisor = T_s[20],
+            .dividend = T_s[1],
+            .quotientDigit = T_s[5],
+            .product = T_s[10],
+            .remainder = T_s[11],
+            .answer = T_s[30],
+            .divisorPlaces = T[12],
+            .dividendPlaces = T[14],
+            .quotientBelowOne = false};
+}
 
-void Fennowy::FennowyProblem13Stage2() { DrawLongDivisionWorking(T_s[5], T_s[10]); }
+void Fennowy::FennowyProblem13Stage1() { DrawLongDivisionLayout(WholeQuotientDivision()); }
+
+void Fennowy::FennowyProblem13Stage2() { DrawLongDivisionWorking(WholeQuotientDivision()); }
 
 // The quotient is whole: its point follows the digit.
-void Fennowy::FennowyProblem13Stage3() { DrawLongDivisionAnswer(".", T_s[30]); }
+void Fennowy::FennowyProblem13Stage3() { DrawLongDivisionAnswer(WholeQuotientDivision()); }

@@ -7,7 +7,8 @@ Drill::Place Fennowy::FennowyProblem14SetUp() {
     BeginFennowySetUp(14);
     MakeDecimalQuotientDivision();
     DrawFennowyExercise(J("① ") + T_s[1] + "/" + T_s[2]);
-    FillFennowyAnswerKey(3, FennowySecondForm::None);
+    // No second answer: it would be "mk" before the alternative.
+    FillFennowyAnswerKey(3, FennowySecondForm::Normalized, SecondAnswer::None);
     return EndSetUp();  // no prompt above the answer line
 }
 
@@ -36,9 +37,22 @@ void Fennowy::MakeDecimalQuotientDivision() {
     for (int k = 1; k <= 3; ++k) T_s[k] = "0" + T_s[k];
 }
 
-void Fennowy::FennowyProblem14Stage1() { DrawLongDivisionLayout(T_s[2]); }
+// What the stages draw, from where the set-up left it.
+FennowyLongDivision Fennowy::DecimalQuotientDivision() const {
+    return {.divisor = T_s[2],
+            .dividend = T_s[1],
+            .quotientDigit = F_sa[3],
+            .product = F_sa[1],
+            .remainder = T_s[11],
+            .answer = T_s[3],
+            .divisorPlaces = T[12],
+            .dividendPlaces = T[14],
+            .quotientBelowOne = true};
+}
 
-void Fennowy::FennowyProblem14Stage2() { DrawLongDivisionWorking(F_sa[3], F_sa[1]); }
+void Fennowy::FennowyProblem14Stage1() { DrawLongDivisionLayout(DecimalQuotientDivision()); }
+
+void Fennowy::FennowyProblem14Stage2() { DrawLongDivisionWorking(DecimalQuotientDivision()); }
 
 // The quotient is below 1: "0" and its point before the digit.
-void Fennowy::FennowyProblem14Stage3() { DrawLongDivisionAnswer("0.", T_s[3]); }
+void Fennowy::FennowyProblem14Stage3() { DrawLongDivisionAnswer(DecimalQuotientDivision()); }

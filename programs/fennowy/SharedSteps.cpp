@@ -1,5 +1,6 @@
 // Steps that every Fennowy set-up takes: the opening with the frame, the instruction and the
-// exercise and the one-field answer key; and the bars of the column products and long divisions.
+// exercise, and the one-field answer key with its alternative form; and the bars of "―" that the
+// column products and the long divisions draw.
 #include "programs/fennowy/Fennowy.h"
 
 using namespace platform;
@@ -12,9 +13,9 @@ void Fennowy::DrawFennowyExercise(const std::string& exercise) {
     DrawAt(15, 64, 99, exercise);
 }
 
-// The answer T$(answer) in one field after "答" and the label, and its second form
-// (FennowySecondForm).
-void Fennowy::FillFennowyAnswerKey(int answer, FennowySecondForm form, const char* label) {
+// The answer T$(answer) in one field after "答" and the label, its alternative form
+// (FennowySecondForm) also the second answer unless that is None.
+void Fennowy::FillFennowyAnswerKey(int answer, FennowySecondForm form, SecondAnswer second, const char* label) {
     std::string alternative;
     if (form == FennowySecondForm::Normalized) {
         A_s = T_s[answer];
@@ -23,13 +24,7 @@ void Fennowy::FillFennowyAnswerKey(int answer, FennowySecondForm form, const cha
     } else if (form == FennowySecondForm::PlusSign && T[answer] > 0) {
         alternative = "+" + T_s[answer];
     }
-    FillOneFieldAnswerKey(J(label), T_s[answer], alternative);
-}
-
-void Fennowy::FillSpareAnswerTexts() {
-    TANI_s[3] = J(" 　");
-    TANI_s[4] = J(" 　");
-    TKAI_s[2][2] = "";
+    FillOneFieldAnswerKey(J(label), T_s[answer], alternative, second);
 }
 
 // A bar of that many cells "―" from (x, y) in colour 15. It goes through DrawString, which draws

@@ -1,8 +1,6 @@
 // The set-up of the exercises on the signs of products and quotients: two whole numbers a and b
 // from 2 to 9, or their tenths, signed by the problem's flags, multiplied (a × b) or divided
 // ((a·b) ÷ b, so the quotient is a and every division exact).
-#include <string_view>
-
 #include "programs/fennowy/Fennowy.h"
 
 using namespace platform;
@@ -12,14 +10,13 @@ Drill::Place Fennowy::SetUpSignedNumbers(const FennowySignProblem& problem) {
     MakeSignedNumbers(problem);
     DrawFennowyExercise(J("① ") + T_s[1] + problem.operation.sign + T_s[2]);
     FillFennowyAnswerKey(3, problem.secondForm);
-    if (problem.fillsSpareTexts) FillSpareAnswerTexts();
     return EndSetUp();  // no prompt above the answer line
 }
 
 // The repeat guard keeps a apart from the previous problem's first number; a pass it rejects is
 // drawn again in full, signs included. In a quotient a is the quotient's absolute value.
 void Fennowy::MakeSignedNumbers(const FennowySignProblem& problem) {
-    const bool quotient = std::string_view(problem.operation.sign) == "/";
+    const bool quotient = problem.operation.quotient;
     do {
         T[1] = Draw(8, 2);
         T[2] = Draw(8, 2);

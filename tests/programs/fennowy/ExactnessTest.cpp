@@ -216,10 +216,10 @@ TEST_F(FennowyExactnessTest, EveryLongDivisionIsExact) {
                 f.FMAESU = 0;
                 if (whole) {
                     f.MakeWholeQuotientDivision();
-                    f.FillFennowyAnswerKey(30, FennowySecondForm::None);
+                    f.FillFennowyAnswerKey(30, FennowySecondForm::Normalized, Drill::SecondAnswer::None);
                 } else {
                     f.MakeDecimalQuotientDivision();
-                    f.FillFennowyAnswerKey(3, FennowySecondForm::None);
+                    f.FillFennowyAnswerKey(3, FennowySecondForm::Normalized, Drill::SecondAnswer::None);
                 }
                 ASSERT_TRUE(UsedExactlyTheDraws());
 
@@ -235,6 +235,7 @@ TEST_F(FennowyExactnessTest, EveryLongDivisionIsExact) {
                 ASSERT_EQ(f.T[14], whole ? 1 : 2);
                 ASSERT_EQ(whole ? f.T_s[30] : f.T_s[3], answer);
                 ASSERT_EQ(f.SKAI_s, answer);
+                ASSERT_EQ(f.TKAI_s[1][2], answer);  // the field's alternative, the same text
                 ASSERT_EQ(f.TKAI1_s, "");
                 ASSERT_NO_FATAL_FAILURE(ExpectOnlyThisForm(answer));
             }

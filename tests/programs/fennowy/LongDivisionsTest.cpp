@@ -88,6 +88,7 @@ TEST_F(FennowyLongDivisionTest, SetUpsShowJudgeAndWorkTheLongDivision) {
         EXPECT_EQ(f.FMAESU, c.draws[c.draws.size() - 2]);
         EXPECT_EQ(f.TANI_s[0], J(" ① "));
         ExpectAnswers(c.answer, "", c.wrong);
+        EXPECT_EQ(f.TKAI_s[1][2], c.answer);  // the field's alternative, though no second answer
 
         EXPECT_EQ(StageGlyphs(1), GlyphLines(Stage1(c)));
         // The strokes across the old points of the divisor (after its "0") and of the dividend.

@@ -117,8 +117,8 @@ std::vector<Shown> Stage1(const ProblemCase& c) {
 }
 
 std::vector<Shown> Stage2(const ProblemCase& c) {
-    const bool product = std::string(kProblems.at(c.problem).operation.sign) == "*";
-    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(product ? "積は　" : "商は　") + c.magnitude}};
+    const bool quotient = kProblems.at(c.problem).operation.quotient;
+    return {{96, 234, 15, c.working}, {400, 234, 13, std::string(quotient ? "商は　" : "積は　") + c.magnitude}};
 }
 
 std::vector<Shown> Stage3(const ProblemCase& c) { return {{64, 270, 15, "＝"}, {80, 270, 13, c.result}}; }
@@ -133,7 +133,6 @@ TEST_F(FennowyProblemsTest, SetUpsShowJudgeAndExplainTheirExercise) {
         ExpectSetUp(c.problem, c.draws, PassOf(c.problem), c.fmaesu, c.exercise);
         EXPECT_EQ(f.FMAESU, c.draws[0]);
         EXPECT_EQ(f.TANI_s[0], J(" ① "));
-        EXPECT_EQ(f.TANI_s[3], kProblems.at(c.problem).fillsSpareTexts ? J(" 　") : "");
         ExpectAnswers(c.skai, c.tkai1, c.wrong);
 
         EXPECT_EQ(StageGlyphs(1), GlyphLines(Stage1(c)));
