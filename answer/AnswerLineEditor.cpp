@@ -8,8 +8,12 @@ namespace {
 
 using Keys = Drill::KeyCodeTable;
 
-// Typing stops here; Backspace, Enter and the clear key still act.
+// Typing stops at the line's end, or once the field holds as many items as half cells fit from
+// its first cell to that end: nothing a key draws is narrower, except the decimal point, which
+// takes no room, so without a count points would pile up on one spot for ever. Backspace, Enter
+// and the clear key still act.
 constexpr float kLineEnd = 1120;
+constexpr size_t kMostTypedItems = static_cast<size_t>((kLineEnd - 496) / 8);
 
 bool IsKey(const std::string& key, char code) { return key.size() == 1 && key[0] == code; }
 
@@ -53,7 +57,7 @@ Drill::EditorStep Drill::AnswerKeyLoop() {
         AINP_s = "";
         return EditorStep::Return;
     }
-    if (X >= kLineEnd && IsTypedKey(I_s)) return EditorStep::KeyLoop;
+    if (IsTypedKey(I_s) && (X >= kLineEnd || TypedGlyphs.size() >= kMostTypedItems)) return EditorStep::KeyLoop;
     if (IsKey(I_s, Keys::kFraction) && FF == 2) return StartFractionEntry();
     RootBeforeKey = NROOT;
     if (IsKey(I_s, Keys::kRoot)) NROOT = 11;

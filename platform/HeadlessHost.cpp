@@ -3,6 +3,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -10,9 +12,9 @@ namespace platform {
 
 namespace {
 
-const std::map<std::string, ScriptKey>& NamedKeys() {
-    static const std::map<std::string, ScriptKey> keys = [] {
-        std::map<std::string, ScriptKey> k = {
+const std::map<std::string, ScriptKey, std::less<>>& NamedKeys() {
+    static const std::map<std::string, ScriptKey, std::less<>> keys = [] {
+        std::map<std::string, ScriptKey, std::less<>> k = {
             {"Enter", {kKeyEnter, 0}}, {"Space", {kKeySpace, 0}}, {"BS", {kKeyBackspace, 0}},
             {"Del", {kKeyDelete, 0}},  {"Esc", {kKeyClear, 0}},   {"Left", {kKeyLeft, 0}},
             {"Right", {kKeyRight, 0}}, {"Up", {kKeyUp, 0}},       {"Down", {kKeyDown, 0}},
@@ -26,33 +28,32 @@ const std::map<std::string, ScriptKey>& NamedKeys() {
 
 }  // namespace
 
-std::vector<ScriptKey> ParseKeyScript(const std::string& script) {
-    std::vector<ScriptKey> keys;
-    for (size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '{') {
-            keys.push_back({static_cast<unsigned char>(script[i]), 0});
-            continue;
-        }
-        if (i + 1 < script.size() && script[i + 1] == '{') {
-            keys.push_back({'{', 0});
-            ++i;
-            continue;
-        }
-        size_t close = script.find('}', i);
-        if (close == std::string::npos) throw std::invalid_argument("key script: unclosed {");
-        std::string name = script.substr(i + 1, close - i - 1);
-        auto it = NamedKeys().find(name);
-        if (it == NamedKeys().end()) throw std::invalid_argument("key script: unknown key {" + name + "}");
-        keys.push_back(it->second);
-        i = close;
+ScriptKey ReadScriptKey(const std::string& script, size_t& at) {
+    const size_t start = at++;
+    if (script[start] != '{') return {static_cast<unsigned char>(script[start]), 0};
+    if (at < script.size() && script[at] == '{') {
+        ++at;
+        return {'{', 0};
     }
-    return keys;
+    const size_t close = script.find('}', start);
+    if (close == std::string::npos) throw std::invalid_argument("key script: unclosed {");
+    at = close + 1;
+    const std::string_view name(script.data() + start + 1, close - start - 1);
+    const auto it = NamedKeys().find(name);
+    if (it == NamedKeys().end()) {
+        // Shortened: the name may run over most of a long script.
+        constexpr size_t kShown = 40;
+        const std::string shown(name.substr(0, kShown));
+        throw std::invalid_argument("key script: unknown key {" + shown + (name.size() > kShown ? "...}" : "}"));
+    }
+    return it->second;
 }
 
-HeadlessHost::HeadlessHost(const std::string& script) { SetScript(script); }
+HeadlessHost::HeadlessHost(std::string script) { SetScript(std::move(script)); }
 
-void HeadlessHost::SetScript(const std::string& script) {
-    script_ = ParseKeyScript(script);
+void HeadlessHost::SetScript(std::string script) {
+    for (size_t at = 0; at < script.size();) ReadScriptKey(script, at);
+    script_ = std::move(script);
     next_ = 0;
 }
 
@@ -61,7 +62,7 @@ void HeadlessHost::Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) {
     if (onWait) onWait(canvas);
     canvas.dirty = false;  // nothing to present to
     if (next_ >= script_.size()) throw KeysExhausted{};
-    const ScriptKey& key = script_[next_++];
+    const ScriptKey key = ReadScriptKey(script_, next_);
     ++delivered;
     if (key.functionKey != 0)
         keys.PushFunctionKey(key.functionKey);

@@ -7,7 +7,6 @@
 // {Right} {Up} {Down} {F1}..{F12} name keys; {Wait} lets one wait end with no key; {{ types "{".
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/Host.h"
 
@@ -19,13 +18,16 @@ struct ScriptKey {
     static constexpr int kNoKey = -1;
 };
 
-// Parses a key script; throws std::invalid_argument on an unknown {Name}.
-std::vector<ScriptKey> ParseKeyScript(const std::string& script);
+// The key that starts at byte `at` of a script; moves `at` past it. Throws std::invalid_argument
+// on an unknown {Name} or a "{" that is never closed.
+ScriptKey ReadScriptKey(const std::string& script, size_t& at);
 
 class HeadlessHost : public Host {
 public:
-    explicit HeadlessHost(const std::string& script = "");
-    void SetScript(const std::string& script);
+    explicit HeadlessHost(std::string script = "");
+    // Checks the whole script (std::invalid_argument as ReadScriptKey) and keeps it as written:
+    // each key is read when a wait takes it, so a script costs no more memory than its text.
+    void SetScript(std::string script);
     void Poll(KeyQueue& keys, Canvas& canvas, int timeoutMs) override;
     void Pump(KeyQueue& keys) override;
     // Called at every wait, before the next scripted key is delivered (for per-key shots).
@@ -34,8 +36,8 @@ public:
     int waitMs = 0;     // the timeout of the wait in progress
 
 private:
-    std::vector<ScriptKey> script_;
-    size_t next_ = 0;
+    std::string script_;
+    size_t next_ = 0;  // byte offset of the next key in script_
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <array>
@@ -73,14 +72,26 @@ int FunctionKeyNumber(SDL_Keycode sym) {
     return 0;
 }
 
-// SDL's X11 backend wakes its own event wait by sending the window a message over a second
-// connection. When that wait is woken by the window being closed, the message can reach the
-// server after the window is destroyed, and Xlib's default handler turns the server's BadWindow
-// reply into exit(1). That one error is harmless and is dropped; every other goes on as before.
+// The X11 window under an SDL window, or 0 when it is not an X11 one.
+Window X11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+// Our X11 window, once it is open. When it is gone, closed by us or destroyed by another client,
+// requests about it still come: SDL's own wake-up of its event wait, sent over a second
+// connection, and what SDL does with the window before and while it learns that it is gone. The
+// server answers each with an error that Xlib's default handler turns into a message and exit(1).
+// Those are dropped (the program ends when the window goes, as when it is closed); every other
+// error goes on as before.
+Window ourX11Window = 0;
 XErrorHandler previousXErrorHandler = nullptr;
 
-int IgnoreWakeUpToClosedWindow(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+int IgnoreErrorsAboutGoneWindow(Display* display, XErrorEvent* error) {
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && ourX11Window != 0 && error->resourceid == ourX11Window) return 0;
     return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
 }
 
@@ -97,7 +108,7 @@ void InstallXErrorHandler() {
     if (installed) return;
     auto* set = XlibFunction<XErrorHandler(XErrorHandler)>("XSetErrorHandler");
     if (!set) return;  // no X11: nothing to guard
-    previousXErrorHandler = set(IgnoreWakeUpToClosedWindow);
+    previousXErrorHandler = set(IgnoreErrorsAboutGoneWindow);
     installed = true;
 }
 
@@ -144,17 +155,74 @@ const char* Environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+bool HasVideoDriver(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (name == SDL_GetVideoDriver(i)) return true;
+    return false;
+}
+
+// Why a Wayland display cannot be reached, or "" when its socket is there. Told before SDL starts:
+// the Wayland library would say it on stderr itself, before the program could.
+std::string WaylandSocketMissing(const std::string& name) {
+    std::string socket = name;
+    if (name[0] != '/') {
+        const char* runtime = Environment("XDG_RUNTIME_DIR");
+        if (!runtime) return "XDG_RUNTIME_DIR is not set";
+        socket = std::string(runtime) + "/" + name;
+    }
+    return access(socket.c_str(), F_OK) == 0 ? "" : "there is no " + socket;
+}
+
+// The display to open the window on, and the video driver for it ("" leaves SDL to choose).
+struct DisplayChoice {
+    std::string name, driver;
+};
+
 // Picks the display before SDL starts: without one SDL tries every video driver it has, and one
-// of them complains on stderr before the program could say what is wrong. Returns the display
-// to name in a failure.
-std::string ChooseDisplay() {
-    if (Environment("SDL_VIDEODRIVER")) return std::string("of SDL_VIDEODRIVER=") + Environment("SDL_VIDEODRIVER");
+// of them complains on stderr before the program could say what is wrong.
+DisplayChoice ChooseDisplay() {
+    if (const char* driver = Environment("SDL_VIDEODRIVER")) return {std::string("of SDL_VIDEODRIVER=") + driver, driver};
     const char* x11 = Environment("DISPLAY");
-    const char* wayland = Environment("WAYLAND_DISPLAY");
-    if (!x11 && !wayland) throw std::runtime_error("no display to open a window on: DISPLAY is not set");
-    if (wayland) return wayland;
+    if (const char* wayland = Environment("WAYLAND_DISPLAY")) {
+        const std::string missing = WaylandSocketMissing(wayland);
+        if (missing.empty()) {
+            if (x11) return {wayland, ""};  // either will do
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+            return {wayland, "wayland"};
+        }
+        if (!x11) throw std::runtime_error(std::string("cannot reach the Wayland display ") + wayland + ": " + missing);
+    }
+    if (!x11) throw std::runtime_error("no display to open a window on: DISPLAY is not set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // X is the only display there is to try
-    return x11;
+    return {x11, "x11"};
+}
+
+// Why SDL could not start on the display. SDL says only that its driver is "not available",
+// whether the display is out of reach or the means to reach it are missing; the display is asked
+// once more, through the library the driver reaches it with.
+std::string WhyNoWindow(const DisplayChoice& display) {
+    const std::string sdl = SDL_GetError();
+    const std::string cannot = "cannot open a window on the display " + display.name;
+    if (!display.driver.empty() && !HasVideoDriver(display.driver))
+        return cannot + ": this SDL has no " + display.driver + " video driver";
+    if (Environment("SDL_VIDEODRIVER")) return cannot + " (SDL: " + sdl + ")";  // the user's choice
+    if (display.driver == "x11") {
+        auto* open = XlibFunction<Display*(const char*)>("XOpenDisplay");
+        auto* close = XlibFunction<int(Display*)>("XCloseDisplay");
+        if (!open || !close) return cannot + ": the X11 library libX11.so.6 cannot be loaded";
+        Display* reached = open(display.name.c_str());
+        if (!reached) return "cannot reach the display " + display.name;
+        close(reached);
+    } else if (display.driver == "wayland") {
+        void* library = SDL_LoadObject("libwayland-client.so.0");
+        auto* connect = reinterpret_cast<void* (*)(const char*)>(library ? SDL_LoadFunction(library, "wl_display_connect") : nullptr);
+        auto* disconnect = reinterpret_cast<void (*)(void*)>(library ? SDL_LoadFunction(library, "wl_display_disconnect") : nullptr);
+        if (!connect || !disconnect) return cannot + ": the Wayland library libwayland-client.so.0 cannot be loaded";
+        void* reached = connect(display.name.c_str());
+        if (!reached) return "cannot reach the Wayland display " + display.name;
+        disconnect(reached);
+    }
+    return cannot + " (SDL: " + sdl + ")";
 }
 
 // With no session bus to talk to, libdbus would start a helper process to look for one when SDL
@@ -207,11 +275,10 @@ SdlHost::SdlHost() {
     // Before SDL_Init: SDL keeps the handler it finds and puts it back when it shuts down, which
     // is when the late error arrives.
     InstallXErrorHandler();
-    const std::string display = ChooseDisplay();
+    const DisplayChoice display = ChooseDisplay();
     SkipSessionBusSearch();
     SkipComposeTable();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error("cannot open a window on the display " + display + " (SDL: " + SDL_GetError() + ")");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(WhyNoWindow(display));
     // On X11 draw into the window's own shared-memory framebuffer rather than through OpenGL: a GL
     // context costs hundreds of milliseconds and a hundred megabytes, for a picture that changes
     // a few rows at a time. (Drivers without a framebuffer of their own keep SDL's choice.)
@@ -221,7 +288,7 @@ SdlHost::SdlHost() {
     // close would leave the program running for ever. Only an explicit choice gets them.
     if ((driver == "offscreen" || driver == "dummy") && !Environment("SDL_VIDEODRIVER")) {
         SDL_Quit();
-        throw std::runtime_error("cannot open a window on the display " + display);
+        throw std::runtime_error("cannot open a window on the display " + display.name);
     }
 
     // Open at the canvas's size in the usable desktop (by the largest whole factor that fits),
@@ -239,12 +306,20 @@ SdlHost::SdlHost() {
         throw std::runtime_error("SDL: " + error);
     }
     SDL_StartTextInput();
+    // Another client may destroy the window; the X11 event that says so ends the program as
+    // closing the window does.
+    ourX11Window = X11Window(window_);
+    if (ourX11Window != 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     exitAfterFirstPresent_ = std::getenv("DRILLS_EXIT_AFTER_FIRST_PRESENT") != nullptr;
 }
 
 SdlHost::~SdlHost() { Release(); }
 
 void SdlHost::Release() {
+    // SDL would hide a window before it destroys it and wait for the server to say it is hidden,
+    // which for a window already destroyed never comes: the process ends with SDL as it stands,
+    // and the server frees what it held.
+    if (windowDestroyed_) return;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();
@@ -285,6 +360,15 @@ bool SdlHost::DrainEvents(KeyQueue& keys) {
 bool SdlHost::HandleEvent(const SDL_Event& event, KeyQueue& keys) {
     switch (event.type) {
         case SDL_QUIT: throw WindowClosed{};
+        case SDL_SYSWMEVENT: {
+            const SDL_SysWMmsg* message = event.syswm.msg;
+            if (message->subsystem == SDL_SYSWM_X11 && message->msg.x11.event.type == DestroyNotify &&
+                message->msg.x11.event.xdestroywindow.window == ourX11Window) {
+                windowDestroyed_ = true;
+                throw WindowClosed{};
+            }
+            return false;
+        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: throw WindowClosed{};

@@ -54,6 +54,7 @@ private:
     bool repaintAll_ = true;        // nothing shown yet, or the window was exposed or resized
     bool cleared_ = false;          // the black background was asked for (at the first present)
     bool exitAfterFirstPresent_ = false;
+    bool windowDestroyed_ = false;  // by another client
 };
 
 }  // namespace platform

@@ -4,6 +4,15 @@
 
 using namespace platform;
 
+namespace {
+
+// The start-number field, 23 cells. It takes a key while the next cell fits, and holds no more
+// characters than half cells fit: the decimal point takes no room and would pile up for ever.
+constexpr float kDigitsFieldWidth = 368;
+constexpr size_t kMostDigitsKeys = static_cast<size_t>(kDigitsFieldWidth / 8);
+
+}  // namespace
+
 void Drill::FlushKeys() {
     // Keys still in the window's event queue count as typed ahead too.
     FlushKeyQueue();
@@ -15,6 +24,7 @@ void Drill::EnterDigits() {
     YY = Y;
     X1 = X;
     Y1 = Y;
+    AINP_s = "";  // the count of what the field holds starts with the field
     auto dot = [this](int colour) { CIRCLE(XX + 8, YY + 8, 4, colour, 1, 0, 0, true); };
     for (;;) {
         do I_s = BlinkCursorForKey([&] { dot(15); }, [&] { dot(0); });
@@ -35,7 +45,7 @@ void Drill::EnterDigits() {
             return;
         }
         if (code < kKeySpace || code == kKeyDelete) continue;  // other control keys do nothing here
-        if (XX + 16 > X1 + 368) continue;                      // the field is full
+        if (XX + 16 > X1 + kDigitsFieldWidth || AINP_s.size() >= kMostDigitsKeys) continue;  // full
         CCC1 = 13;
         A_s = I_s;
         X = XX;

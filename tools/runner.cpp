@@ -17,15 +17,22 @@
 // --dump        JSON lines, in drawing order: every formula handed to DrawFormula (its markup,
 //               marks kept), every text drawn (blank cells draw none), every entry into
 //               AnswerDriver, every verdict, and how the run ended
+//
+// With no arguments it prints its usage. A failure is reported in one line, and the exit status
+// tells the kinds apart (kUsage lists them), so scripts can trust a run that exits 0.
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/HeadlessHost.h"
@@ -39,7 +46,12 @@ namespace {
 const char* const kUsage =
     "usage: runner <program> [--seed N | --draws u1,u2,...] (--keys \"<script>\" | --keys-file FILE)\n"
     "              [--png final.png] [--png-each dir] [--dump dump.jsonl]\n"
-    "programs: ambrel bostrain cavellun dorvik evrasse fennowy\n";
+    "programs: ambrel bostrain cavellun dorvik evrasse fennowy\n"
+    "exit status: 0 the run ended (its keys ran out, or the program quit); 1 an output could not\n"
+    "be written, or the run failed otherwise; 2 a bad argument, key file or key script; 3 the run\n"
+    "ended in the program's error trap\n";
+
+constexpr int kFailed = 1, kBadInvocation = 2, kEndedInErrorTrap = 3;
 
 struct Options {
     std::string program;
@@ -49,9 +61,52 @@ struct Options {
     std::string png, pngEach, dump;
 };
 
-[[noreturn]] void Fail(const std::string& message) {
-    std::cerr << "runner: " << message << "\n" << kUsage;
-    std::exit(2);
+// Printable ASCII as it is, every other byte as \xHH: a message stays on one line and sends no
+// control codes to the terminal, whatever a key script or an argument held.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(const std::string& message, int status = kBadInvocation) {
+    std::cerr << "runner: " << Escaped(message) << "\n";
+    std::exit(status);
+}
+
+// The key script of a file, its line ends left out: "\n", and a "\r" before it or at the end.
+// Read in blocks into one text, so memory stays the size of the file.
+std::string ReadKeysFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) Fail("cannot read " + path + ": " + std::strerror(errno));
+    std::string keys;
+    std::error_code noSize;
+    const auto size = std::filesystem::file_size(path, noSize);
+    if (!noSize) keys.reserve(size);
+    char block[65536];
+    char last = '\0';
+    for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
+        for (size_t i = 0; i < n; ++i) {
+            if (block[i] != '\n')
+                keys += block[i];
+            else if (last == '\r')
+                keys.pop_back();
+            last = block[i];
+        }
+    }
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) Fail("cannot read " + path + ": " + std::strerror(error));
+    if (last == '\r') keys.pop_back();
+    return keys;
 }
 
 Options ParseArguments(int argc, char** argv) {
@@ -64,13 +119,16 @@ Options ParseArguments(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--seed") {
-            std::string v = value();
-            char* end = nullptr;
-            long seed = std::strtol(v.c_str(), &end, 10);
-            if (*end != '\0' || seed < 0 || seed > 141) Fail("--seed takes a whole number from 0 to 141");
-            options.seed = static_cast<int>(seed);
+            const std::string v = value();
+            int seed = -1;
+            const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (error != std::errc() || end != v.data() + v.size() || seed < 0 || seed > 141)
+                Fail("--seed takes a whole number from 0 to 141");
+            options.seed = seed;
         } else if (arg == "--draws") {
-            std::stringstream list(value());
+            const std::string v = value();
+            if (v.empty()) Fail("--draws takes values u with 0 <= u < 1");
+            std::stringstream list(v);
             for (std::string item; std::getline(list, item, ',');) {
                 char* end = nullptr;
                 float u = std::strtof(item.c_str(), &end);
@@ -81,14 +139,7 @@ Options ParseArguments(int argc, char** argv) {
             options.keys = value();
             haveKeys = true;
         } else if (arg == "--keys-file") {
-            const std::string path = value();
-            std::ifstream file(path, std::ios::binary);
-            if (!file) Fail("cannot read " + path);
-            options.keys.clear();
-            for (std::string line; std::getline(file, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                options.keys += line;
-            }
+            options.keys = ReadKeysFile(value());
             haveKeys = true;
         } else if (arg == "--png") {
             options.png = value();
@@ -160,8 +211,8 @@ const char* EndName(Drill::RunEnd end) {
 // Writes the dump: the texts drawn since the last line, then each event of the driver.
 class Dump {
 public:
-    Dump(const std::string& path, Drill& drill) : out_(path), drill_(drill) {
-        if (!out_) Fail("cannot write " + path);
+    Dump(const std::string& path, Drill& drill) : path(path), out_(path), drill_(drill) {
+        if (!out_) Fail("cannot write " + path + ": " + std::strerror(errno), kFailed);
         drill.canvas.record = &calls_;
         drill.onDrawFormula = [this] { Formula(); };
         drill.onAnswerDriver = [this] { AnswerDriverEntered(); };
@@ -181,10 +232,15 @@ public:
         calls_.clear();
     }
 
-    void End(Drill::RunEnd end) {
+    // The last line; false when the dump could not be written in full.
+    bool End(Drill::RunEnd end) {
         Texts();
         out_ << "{\"end\":\"" << EndName(end) << "\",\"place\":\"" << PlaceName(drill_.place.where) << "\"}\n";
+        out_.close();
+        return !out_.fail();
     }
+
+    const std::string path;
 
 private:
     // Before the formula's own glyphs, after everything drawn before it.
@@ -219,16 +275,13 @@ private:
 
     std::ofstream out_;
     Drill& drill_;
-    std::vector<DrawCall> calls_;
+    std::vector<DrawCall> calls_;  // written out at every wait, so they never pile up
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options = ParseArguments(argc, argv);
+int Run(Options options) {
     HeadlessHost host;
     try {
-        host.SetScript(options.keys);
+        host.SetScript(std::move(options.keys));
     } catch (const std::invalid_argument& e) {
         Fail(e.what());
     }
@@ -242,24 +295,43 @@ int main(int argc, char** argv) {
     program->canvas.drawPixels = !options.png.empty() || !options.pngEach.empty();
 
     if (!options.pngEach.empty()) {
-        std::filesystem::create_directories(options.pngEach);
-        host.onWait = [&](const Canvas& canvas) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%04d.png", host.delivered);
-            std::string path = (std::filesystem::path(options.pngEach) / name).string();
-            if (!SavePng(canvas, path)) std::cerr << "runner: cannot write " << path << "\n";
-        };
+        std::error_code error;
+        std::filesystem::create_directories(options.pngEach, error);
+        if (!error && !std::filesystem::is_directory(options.pngEach, error))
+            error = std::make_error_code(std::errc::not_a_directory);
+        if (error) Fail("cannot make the directory " + options.pngEach + ": " + error.message(), kFailed);
     }
     std::unique_ptr<Dump> dump;
     if (!options.dump.empty()) dump = std::make_unique<Dump>(options.dump, *program);
+    std::string unwritten;  // the first output that could not be written
+    host.onWait = [&](const Canvas& canvas) {
+        if (dump) dump->Texts();
+        if (options.pngEach.empty() || !unwritten.empty()) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", host.delivered);
+        const std::string path = (std::filesystem::path(options.pngEach) / name).string();
+        if (!SavePng(canvas, path)) unwritten = path;
+    };
 
-    Drill::RunEnd end = program->Run();
-    if (dump) dump->End(end);
-    if (!options.png.empty() && !SavePng(program->canvas, options.png)) {
-        std::cerr << "runner: cannot write " << options.png << "\n";
-        return 1;
-    }
+    const Drill::RunEnd end = program->Run();
+    if (dump && !dump->End(end)) unwritten = dump->path;
+    if (unwritten.empty() && !options.png.empty() && !SavePng(program->canvas, options.png)) unwritten = options.png;
+    if (!unwritten.empty()) Fail("cannot write " + unwritten, kFailed);
     std::cerr << "runner: " << EndName(end) << " after " << host.delivered << " keys, at "
               << PlaceName(program->place.where) << "\n";
-    return 0;
+    return program->place.where == Drill::Place::ErrorHandler ? kEndedInErrorTrap : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 1) {
+        std::cout << kUsage;
+        return 0;
+    }
+    try {
+        return Run(ParseArguments(argc, argv));
+    } catch (const std::exception& e) {
+        Fail(e.what(), kFailed);
+    }
 }

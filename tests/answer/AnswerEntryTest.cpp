@@ -168,6 +168,42 @@ TEST_F(AnswerEntryTest, TypingStopsAtTheRightEndButTheEntryStays) {
     EXPECT_EQ(drill.AINP_s, "!" + ones);
 }
 
+// A decimal point takes no room, so the pen never reaches the line's end: the field stops at 78
+// items instead (as many as half cells fit), and the entry stays, to be corrected and answered.
+TEST_F(AnswerEntryTest, DecimalPointsStopAtTheCountButTheEntryStays) {
+    const std::string points(77, '.');
+    EXPECT_FALSE(Answer("1" + std::string(500, '.') + "5{F1}"));
+    EXPECT_EQ(drill.AINP_s, "1" + points);
+    EXPECT_EQ(drill.FF, 2);
+
+    std::string takeBack;
+    for (size_t i = 0; i < points.size(); ++i) takeBack += "{BS}";
+    OneField("15");
+    EXPECT_TRUE(Answer("1" + std::string(500, '.') + takeBack + "5{Enter}"));
+    EXPECT_EQ(drill.FF, 2);
+}
+
+// The glyphs a key draws again do not grow with the points typed before it.
+TEST_F(AnswerEntryTest, AKeyRedrawsNoMoreAfterManyPoints) {
+    size_t beforeLastKey = 0, atLastWait = 0;
+    host.onWait = [&](const platform::Canvas&) {
+        beforeLastKey = atLastWait;
+        atLastWait = calls.size();
+    };
+    auto glyphsOfLastKey = [&](int points) {
+        calls.clear();
+        atLastWait = 0;
+        EXPECT_FALSE(Answer("1" + std::string(static_cast<size_t>(points), '.') + "{BS}"));
+        int glyphs = 0;
+        for (size_t i = beforeLastKey; i < atLastWait; ++i)
+            glyphs += calls[i].kind == platform::DrawCall::Symbol && !calls[i].text.empty();
+        return glyphs;
+    };
+    const int few = glyphsOfLastKey(2);
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(glyphsOfLastKey(70), few);
+}
+
 TEST_F(AnswerEntryTest, TextBehindTheFieldIsWipedWhenTheTypingReachesIt) {
     auto wipes = [&] {
         int n = 0;

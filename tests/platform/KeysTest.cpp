@@ -52,13 +52,19 @@ TEST(KeysTest, ScriptNamesEveryKey) {
         {"{{x}", {{'{', 0}, {'x', 0}, {'}', 0}}},
         {"", {}},
     };
-    for (const auto& c : cases) {
+    auto parse = [](const std::string& script) {
         std::vector<std::pair<int, int>> parsed;
-        for (const ScriptKey& key : ParseKeyScript(c.script)) parsed.push_back({key.code, key.functionKey});
-        EXPECT_EQ(parsed, c.keys) << c.script;
+        for (size_t at = 0; at < script.size();) {
+            const ScriptKey key = ReadScriptKey(script, at);
+            parsed.push_back({key.code, key.functionKey});
+        }
+        return parsed;
+    };
+    for (const auto& c : cases) EXPECT_EQ(parse(c.script), c.keys) << c.script;
+    for (const char* bad : {"{Foo}", "{Enter", "{F0}", "{F13}", "{enter}", "{}"}) {
+        EXPECT_THROW(parse(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(HeadlessHost{bad}, std::invalid_argument) << bad;
     }
-    for (const char* bad : {"{Foo}", "{Enter", "{F0}", "{F13}", "{enter}", "{}"})
-        EXPECT_THROW(ParseKeyScript(bad), std::invalid_argument) << bad;
 }
 
 TEST(KeysTest, HeadlessHostTypesOneScriptedKeyPerWaitThenEnds) {

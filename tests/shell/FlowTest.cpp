@@ -77,6 +77,16 @@ TEST_F(ShellTest, StartNumberFieldStepsByTheDrawnWidthAndStopsAtItsEnd) {
     int keysDrawn = 0;
     for (const auto& c : calls) keysDrawn += c.kind == DrawCall::Symbol && c.y1 == 306 && c.colour == 13;
     EXPECT_EQ(keysDrawn, 23);
+
+    // A decimal point takes no room: the field holds as many characters as half cells fit.
+    calls.clear();
+    program.log.clear();
+    Run("1" + std::string(100, '.') + "{BS}2{Enter}");
+    keysDrawn = 0;
+    for (const auto& c : calls) keysDrawn += c.kind == DrawCall::Symbol && c.y1 == 306 && c.colour == 13;
+    EXPECT_EQ(keysDrawn, 46 + 1);
+    ASSERT_FALSE(program.log.empty());
+    EXPECT_EQ(program.log.front(), "set-up 2");
 }
 
 TEST_F(ShellTest, StartNumberFieldIsClearedWhenItOpensAgain) {

@@ -102,3 +102,16 @@ TEST(FunctionKeyMapTest, EachFunctionKeyTypesItsMathsCharacter) {
         EXPECT_EQ(program.INKEY(), typed[n]) << "F" << n;
     }
 }
+
+// The drill state's arrays lie side by side in one object, where AddressSanitizer sees no index
+// run past one of them into the next; the sanitizer build has the standard library check them.
+TEST(DrillStateTest, AnIndexPastAnArrayStopsTheSanitizerBuild) {
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "only the sanitizer build checks every index";
+#else
+    HeadlessHost host("");
+    FakeProgram program(host, 3);
+    volatile size_t past = program.T.size();
+    EXPECT_DEATH(program.T[past] = 1, "size");
+#endif
+}

@@ -2,7 +2,9 @@
 # Runs a drill program in a real window on a private Xvfb server and types into it with xdotool:
 #  1. the main menu's "3" ends the program with status 0;
 #  2. a practice run started with "1", "1", Enter shows the answer line; closing the window there,
-#     as a window manager's close button does, ends the program with status 0.
+#     as a window manager's close button does, ends the program with status 0;
+#  3. the window destroyed by another client (xdotool windowclose), at the main menu and at the
+#     answer line, ends the program as closing it does: status 0 and nothing said.
 #
 # Usage: shell_window_test.sh PROGRAM TITLE
 set -euo pipefail
@@ -63,17 +65,33 @@ start
 xdotool type --delay 50 '3'
 expect_exit_0 "menu choice 3"
 
+# Starts a practice run from problem 1 and waits for its answer line.
+to_answer_line() {
+  xdotool type --delay 50 '11'
+  xdotool key Return
+  local shown=""
+  for _ in $(seq 40); do
+    if at_answer_line; then shown=yes; break; fi
+    sleep 0.05
+  done
+  [ -n "$shown" ] || fail "the answer line of problem 1 did not appear"
+  kill -0 "$app" 2>/dev/null || fail "the program ended at the answer line"
+}
+
 # 2. A practice run from problem 1, closed at the answer line.
 start
-xdotool type --delay 50 '11'
-xdotool key Return
-shown=""
-for _ in $(seq 40); do
-  if at_answer_line; then shown=yes; break; fi
-  sleep 0.05
-done
-[ -n "$shown" ] || fail "the answer line of problem 1 did not appear"
-kill -0 "$app" 2>/dev/null || fail "the program ended at the answer line"
+to_answer_line
 python3 "$x11" close "$window"
 expect_exit_0 "closing the window at the answer line"
+
+# 3. The window destroyed by another client.
+start
+xdotool windowclose "$window"
+expect_exit_0 "the window destroyed at the main menu"
+[ ! -s "$work/stderr" ] || fail "the window destroyed at the main menu: the program said something"
+start
+to_answer_line
+xdotool windowclose "$window"
+expect_exit_0 "the window destroyed at the answer line"
+[ ! -s "$work/stderr" ] || fail "the window destroyed at the answer line: the program said something"
 echo "shell real window test passed"
