@@ -195,9 +195,13 @@ public:
     std::string A2_s, A21_s;     // the result as markup, and with its sign always written
     std::string A3_s, A31_s;     // the given fraction "=" the result, plain and signed
     std::string A1_s;            // the given fraction as markup, signs as given
+    // Whether ReduceFraction builds the forms whose sign is always written: A21_s, A31_s, FDS1_s
+    // and TKAI2_s. Left, they keep what they held, and A_s is left equal to TKAI1_s.
+    enum class SignedForms { Build, Leave };
     // DS/DB to lowest terms with the sign on DS, and every text the fraction drills need for it.
-    // Evrasse has its own variant.
+    // Evrasse has its own variant, which writes none of the signed forms.
     virtual void ReduceFraction();
+    void ReduceFraction(SignedForms signedForms);
     void GcdLcm();               // greatest common divisor of DS and DB into X3
     static float FloorRemainder(float a, float b);  // a - b * INT(a / b)
 

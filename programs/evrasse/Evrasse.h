@@ -28,8 +28,8 @@ class Evrasse : public Drill {
 public:
     explicit Evrasse(platform::Host& host);
     void SetProgramConstants() override;
-    // The library's reduction plus A1$; the "+"-signed texts A21$, A31$, FDS1$ and TKAI2$ are
-    // left as they were (ReduceFraction.cpp).
+    // The library's reduction without the forms whose sign is always written: A21_s, A31_s,
+    // FDS1_s and TKAI2_s keep what they held.
     void ReduceFraction() override;
 
     // ---- State of the problem sections ------------------------------------------------------
