@@ -20,10 +20,6 @@ struct EvrassePowerPair {
     const char* notes[2];    // the count of minus signs behind each row, "" for none
 };
 
-// How a one-field answer key accepts an answer that is not above 0: only as written, with the
-// alternative empty or with the alternative a copy of it (the same answers either way).
-enum class EvrasseAlternative { Empty, Plain };
-
 class Evrasse : public Drill {
 public:
     explicit Evrasse(platform::Host& host);
@@ -44,8 +40,12 @@ public:
     void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
     // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.
     void CleanTexts(std::initializer_list<int> indices, void (Drill::*cleaner)() = &Drill::NormalizeAnswerKey);
-    // One field labelled ①; answer accepted with "+" too when value > 0.
-    void FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
+    // One field labelled ①: answer, accepted with "+" too when value > 0. The alternative
+    // TKAI$(1,2) is that "+" form, or empty.
+    void FillEvrasseAnswerKey(const std::string& answer, float value);
+    // The same for the powers of problems 5 and 6, whose alternative is the answer with its sign
+    // always written: the "+" form, or the answer itself.
+    void FillPowersAnswerKey(const std::string& answer, float value);
     std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
     std::string PowerText(const std::string& base, const std::string& exponent);  // base^exponent
     // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the

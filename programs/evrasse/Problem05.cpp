@@ -18,7 +18,7 @@ void Evrasse::EvrasseProblem05NumbersAndKey() {
     SeedRandomFromClock();
     NumbersToStrings();
     BracketNegativeTexts(1, 4);
-    FillEvrasseAnswerKey(T_s[5], T[5], EvrasseAlternative::Plain);
+    FillPowersAnswerKey(T_s[5], T[5]);
 }
 
 std::string Evrasse::EvrasseProblem05Exercise() {

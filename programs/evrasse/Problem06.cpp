@@ -22,13 +22,13 @@ void Evrasse::EvrasseProblem06NumbersAndKey() {
     DS = T[13];
     ReduceFraction();
     RAB_sa[1] = A3_s;
-    TKAI_s[2][1] = TKAI1_s;  // the answer, until the key block is filled
+    const std::string answer = TKAI1_s;  // the reduced quotient: the key fill rewrites TKAI1$
     T[18] = DS;
     NumbersToStrings();
     BracketNegativeTexts(1, 1);
     BracketNegativeTexts(11, 14);
     if (F[12] == 1) F_sa[12] = "";
-    FillEvrasseAnswerKey(TKAI_s[2][1], T[18], EvrasseAlternative::Plain);
+    FillPowersAnswerKey(answer, T[18]);
 }
 
 std::string Evrasse::EvrasseProblem06Exercise() {

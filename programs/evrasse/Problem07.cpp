@@ -17,7 +17,7 @@ void Evrasse::EvrasseProblem07NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 26);
     CleanTexts({3, 6});
-    FillEvrasseAnswerKey(T_s[6], T[6], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[6], T[6]);
 }
 
 std::string Evrasse::EvrasseProblem07Exercise() { return J("① ") + T_s[1] + "-" + T_s[2] + "*" + T_s[3]; }

@@ -19,7 +19,7 @@ void Evrasse::EvrasseProblem08NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 26);
     CleanTexts({11, 13, 16});
-    FillEvrasseAnswerKey(T_s[16], T[16], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[16], T[16]);
 }
 
 std::string Evrasse::EvrasseProblem08Exercise() { return J("② ") + T_s[11] + "-" + T_s[12] + "/" + T_s[13]; }

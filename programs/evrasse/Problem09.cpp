@@ -20,7 +20,7 @@ void Evrasse::EvrasseProblem09NumbersAndKey() {
     DecorateSignedTexts(2, 20);
     CleanTexts({2, 4}, &Drill::StripPlusSigns);
     CleanTexts({5, 8});
-    FillEvrasseAnswerKey(T_s[8], T[8], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[8], T[8]);
 }
 
 std::string Evrasse::EvrasseProblem09Exercise() {

@@ -22,7 +22,7 @@ void Evrasse::EvrasseProblem10NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 20);
     CleanTexts({11, 13, 15, 18});
-    FillEvrasseAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[18], T[18]);
 }
 
 std::string Evrasse::EvrasseProblem10Exercise() {

@@ -18,7 +18,7 @@ void Evrasse::EvrasseProblem11NumbersAndKey() {
     T[8] = T[6] + T[7];
     NumbersToStrings();
     DecorateSignedTexts(3, 3);
-    FillEvrasseAnswerKey(T_s[8], T[8], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[8], T[8]);
 }
 
 std::string Evrasse::EvrasseProblem11Exercise() {

@@ -22,7 +22,7 @@ void Evrasse::EvrasseProblem12NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(11, 16);
     CleanTexts({14});
-    FillEvrasseAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[18], T[18]);
 }
 
 std::string Evrasse::EvrasseProblem12Exercise() {

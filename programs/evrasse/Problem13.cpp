@@ -24,7 +24,7 @@ void Evrasse::EvrasseProblem13NumbersAndKey() {
     NumbersToStrings();
     BracketNegativeTexts(4, 4);
     PlusSignTexts(5, 6, false);
-    FillEvrasseAnswerKey(T_s[7], T[7], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[7], T[7]);
 }
 
 std::string Evrasse::EvrasseProblem13Exercise() { return "  " + T_s[1] + "-(" + T_s[2] + T_s[3] + ")/" + T_s[4]; }

@@ -21,7 +21,7 @@ void Evrasse::EvrasseProblem14NumbersAndKey() {
     T[10] = T[1] + T[9];
     NumbersToStrings();
     PlusSignTexts(6, 9, true);
-    FillEvrasseAnswerKey(T_s[10], T[10], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[10], T[10]);
 }
 
 std::string Evrasse::EvrasseProblem14Exercise() {

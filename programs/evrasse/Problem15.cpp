@@ -31,7 +31,7 @@ void Evrasse::EvrasseProblem15NumbersAndKey() {
     T[10] = T[4] * T[8];
     T[11] = T[9] - T[10];
     NumbersToStrings();
-    FillEvrasseAnswerKey(T_s[11], T[11], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[11], T[11]);
 }
 
 std::string Evrasse::EvrasseProblem15Exercise() {

@@ -18,7 +18,7 @@ void Evrasse::EvrasseProblem16NumbersAndKey() {
     T[3] = H;
     T[10] = T[1] * T[4];
     NumbersToStrings();
-    FillEvrasseAnswerKey(T_s[10], T[10], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[10], T[10]);
 }
 
 std::string Evrasse::EvrasseProblem16Exercise() { return T_s[1] + "*" + T_s[2] + "-" + T_s[1] + "*" + T_s[3]; }

@@ -1,5 +1,5 @@
 // Steps that Evrasse's problems share: the guarded first number, the signs and brackets of the
-// number texts, the one-field answer key, the end of a set-up, the powers of negative bases of
+// number texts, the one-field answer keys, the end of a set-up, the powers of negative bases of
 // problems 5 and 6, the rows in which the order-of-operations problems are worked, the bracket
 // rule and the distributive law.
 #include "programs/evrasse/Evrasse.h"
@@ -34,14 +34,13 @@ void Evrasse::CleanTexts(std::initializer_list<int> indices, void (Drill::*clean
     }
 }
 
-// answer is taken by value: a set-up may hand over a text of the key block it empties here.
-void Evrasse::FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive) {
-    std::string alternative;
-    if (value > 0)
-        alternative = "+" + answer;
-    else if (notPositive == EvrasseAlternative::Plain)
-        alternative = answer;
-    FillOneFieldAnswerKey(J(" ① "), answer, alternative);
+void Evrasse::FillEvrasseAnswerKey(const std::string& answer, float value) {
+    FillOneFieldAnswerKey(J(" ① "), answer, value > 0 ? "+" + answer : "");
+}
+
+// Accepts what FillEvrasseAnswerKey accepts: an answer not above 0 is only repeated.
+void Evrasse::FillPowersAnswerKey(const std::string& answer, float value) {
+    FillOneFieldAnswerKey(J(" ① "), answer, value > 0 ? "+" + answer : answer);
 }
 
 // No "^" without its digit: a mark left over would raise the first character of the next text.
