@@ -1,6 +1,7 @@
 #pragma once
 // Evrasse: powers of signed numbers, order of operations, brackets, the distributive
 // law, closure of the four operations on number sets.
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -33,9 +34,9 @@ public:
     float YI = 0;  // y origin of the distributive law's block, set by the stage 1 that draws it
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
-    // T(1) from -2 to -(n + 1), drawn again while it equals FMAESU, then left in FMAESU; with
-    // companions > 0 T(2) from 2 to companions + 1 is drawn after it each time.
-    void DrawGuardedFirstNumber(float n, float companions = 0);
+    // The repeat guard: draw sets T(1) and whatever is drawn anew with it, and runs again while
+    // T(1) repeats the previous problem's first number; FMAESU then keeps the new one.
+    void DrawUnderRepeatGuard(const std::function<void()>& draw);
     void BracketNegativeTexts(int first, int last);  // T$(i) in brackets where T(i) < 0
     void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
     // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.
@@ -71,9 +72,6 @@ public:
     // ---- Brackets and the distributive law (SharedSteps.cpp) --------------------------------
     // A = the coin, 2 for a minus sign; the size INT(RND * n + m) drawn first.
     float DrawWithSign(float n, float m);
-    // T(1) from 5 to 15 with a random sign, size and sign drawn again while it equals FMAESU,
-    // then left in FMAESU.
-    void DrawGuardedSignedFirstNumber();
     // "+" before T$(i) where T(i) > 0, and where T(i) is 0 too when zeroToo.
     void PlusSignTexts(int first, int last, bool zeroToo);
     void DrawBracketRule();                // stage 1 of the bracket problems: inside first, then the order
