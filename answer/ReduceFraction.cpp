@@ -1,5 +1,6 @@
 // Fraction reduction: DS over DB to lowest terms, the sign on the numerator, with the markup
-// and answer texts the fraction drills build from it.
+// and answer texts the fraction drills build from it: first the texts of the value as it is
+// written, then, unless the caller leaves them, the forms whose sign is always written.
 #include <cmath>
 
 #include "shell/Drill.h"
@@ -19,7 +20,9 @@ void Drill::GcdLcm() {
     X3 = X1;
 }
 
-void Drill::ReduceFraction() {
+void Drill::ReduceFraction() { ReduceFraction(SignedForms::Build); }
+
+void Drill::ReduceFraction(SignedForms signedForms) {
     DB1 = DB;
     DS1 = DS;
     YAK1 = (DB * DS < 0) ? -1.0f : 1.0f;
@@ -68,23 +71,25 @@ void Drill::ReduceFraction() {
         // A zero denominator has no value: no result text, so no accepted answer either.
         A2_s = "";
     }
-    A21_s = (YAK != 0 && YAK1 == 1) ? "+" + A2_s : A2_s;
-    FDS1_s = (YAK1 == 1) ? "+" : "";
-
-    if (YAK == 3) {
+    if (YAK == 3)
         A3_s = A2_s;
-        A31_s = A21_s;
-    } else if (YAK == 0) {
+    else if (YAK == 0)
         A3_s = A1_s;
-        A31_s = FDS1_s + A1_s;
-    } else {
+    else
         A3_s = A1_s + "=" + A2_s;
-        A31_s = FDS1_s + A1_s + "=" + A21_s;
-    }
-
     A_s = A2_s;
     StripDisplayMarkup();
     TKAI1_s = A_s;
+    if (signedForms == SignedForms::Leave) return;
+
+    A21_s = (YAK != 0 && YAK1 == 1) ? "+" + A2_s : A2_s;
+    FDS1_s = (YAK1 == 1) ? "+" : "";
+    if (YAK == 3)
+        A31_s = A21_s;
+    else if (YAK == 0)
+        A31_s = FDS1_s + A1_s;
+    else
+        A31_s = FDS1_s + A1_s + "=" + A21_s;
     A_s = A21_s;
     StripDisplayMarkup();
     TKAI2_s = A_s;

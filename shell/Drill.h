@@ -138,16 +138,18 @@ public:
     std::function<void()> onDrawFormula;  // observation for the runner: at every DrawFormula, before it draws
     void DrawAt(float colour, float x, float y, const std::string& text);  // CCC1, X, Y, AA_s, then DrawFormula
     // The box mark: draws A_s in a box at the pen and leaves X at its right edge, Y at its top.
-    // The library boxes it with DrawFormulaInBox; a program may send it to its own framed text.
+    // The library boxes it with DrawFormulaInBox, which a program may replace with its own.
     virtual void DrawBoxMark();
 
     // Formula box and framed labels (display/FormulaBox.cpp, display/FramedLabels.cpp)
     float LT = 0, LT1 = 0;       // text width in cells, its offset from the frame's left edge
     float Y2 = 0, Y3 = 0;        // top of the text, bottom of the frame
-    void DrawFormulaInBox();     // A_s centred in a HABA x TATE box at the pen
+    // A_s centred in a HABA x TATE box or ellipse at the pen. A program with framed text boxes
+    // of its own puts them in these ones' place (the box also for the box mark).
+    virtual void DrawFormulaInBox();
+    virtual void DrawFormulaInEllipse();
     void DrawTextInCellBox();    // A_s in a box of HABA cells x TATE rows, drawn by DrawString
     void DrawFormulaInDiamond(); // A_s centred in a HABA x TATE diamond
-    void DrawFormulaInEllipse(); // A_s centred in a HABA x TATE ellipse
 
     // Work-area furniture (display/WorkArea.cpp)
     void ClearWorkArea();        // erase everything below the header band
@@ -195,9 +197,13 @@ public:
     std::string A2_s, A21_s;     // the result as markup, and with its sign always written
     std::string A3_s, A31_s;     // the given fraction "=" the result, plain and signed
     std::string A1_s;            // the given fraction as markup, signs as given
+    // Whether ReduceFraction builds the forms whose sign is always written: A21_s, A31_s, FDS1_s
+    // and TKAI2_s. Left, they keep what they held, and A_s is left equal to TKAI1_s.
+    enum class SignedForms { Build, Leave };
     // DS/DB to lowest terms with the sign on DS, and every text the fraction drills need for it.
-    // Evrasse has its own variant.
+    // Evrasse has its own variant, which writes none of the signed forms.
     virtual void ReduceFraction();
+    void ReduceFraction(SignedForms signedForms);
     void GcdLcm();               // greatest common divisor of DS and DB into X3
     static float FloorRemainder(float a, float b);  // a - b * INT(a / b)
 

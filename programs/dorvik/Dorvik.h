@@ -58,7 +58,7 @@ public:
     void MakeSeveralTerms(int n);
     std::string SeveralTermsExercise(int n);  // "① " or "② " and the terms of the set shown
     void FillSeveralTermsKey(int n);  // the value of the sum shown, or its short form
-    Place SetUpSeveralTerms(int n);
+    Place SetUpSeveralTerms(int n);  // problem n's set-up; problem 11's lays out the diagram grid too
     // Stage 1 of problems 10 to 13: the rule, the exercise again at (32, exerciseY), the hint.
     void RewriteAsAdditions(int n, float exerciseY, float hintX, float hintY);
     // Stage 3 of problems 10 and 11: the sums of the positive and of the negative terms, the value.

@@ -92,5 +92,3 @@ void FramedTextBoxes::DrawFormulaInEllipse() {
     if (HABA != 0) CIRCLE(X1 + HABA / 2, Y1 + TATE / 2, HABA / 2, CCC2, TATE / HABA, 0, 0, true, CCC3);
     DrawTextInShape();
 }
-
-void FramedTextBoxes::DrawBoxMark() { DrawFormulaInBox(); }

@@ -18,13 +18,12 @@ public:
     // "ﾝ", "ﾀ" and "=" none. A_s is left holding the rest after the last fraction.
     void MeasureMarkupWidth();
     // A_s centred in a HABA x TATE box at the pen, the box widened or heightened to fit it;
-    // X is left at the box's right edge, Y at its top. The library's box of the same name stays
-    // for the programs that do not derive from these.
-    void DrawFormulaInBox();
+    // X is left at the box's right edge, Y at its top. It takes the library's box's place, so
+    // the boxed character of DrawFormula comes here too.
+    void DrawFormulaInBox() override;
     void DrawFormulaInCornerBox();  // the same, its top-left corner cut away and coloured
     void DrawFormulaInHexagon();    // the same text in a box whose ends come to a point
-    void DrawFormulaInEllipse();    // the same text in an ellipse
-    void DrawBoxMark() override;    // the boxed character of DrawFormula goes to DrawFormulaInBox
+    void DrawFormulaInEllipse() override;  // the same text in an ellipse, in the library's one's place
 
 private:
     // A_s split at its first mark (the part before empty when there is none): A1_s before it,

@@ -6,11 +6,7 @@
 using namespace platform;
 
 // The only set-up that lays out the diagram grid itself; its stages find it in place.
-Drill::Place Dorvik::DorvikProblem11SetUp() {
-    const Place next = SetUpSeveralTerms(11);
-    SetDiagramGrid();
-    return next;
-}
+Drill::Place Dorvik::DorvikProblem11SetUp() { return SetUpSeveralTerms(11); }
 
 void Dorvik::DorvikProblem11Stage1() {
     RewriteAsAdditions(11, 351, 320, 369);

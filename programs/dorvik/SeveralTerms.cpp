@@ -147,6 +147,8 @@ Drill::Place Dorvik::SetUpSeveralTerms(int n) {
     MakeSeveralTerms(n);
     DrawAt(15, 64, 72, J(problem.instruction));
     DrawAt(15, 64, problem.exerciseY, SeveralTermsExercise(n));
+    // Problem 11 lays out its diagram grid here, the others in their first stage.
+    if (n == 11) SetDiagramGrid();
     FillSeveralTermsKey(n);
     return EndSetUp();
 }

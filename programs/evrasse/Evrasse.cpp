@@ -27,3 +27,7 @@ void Evrasse::SetProgramConstants() {
     TITLE_s = J("Evrasse");
     SAIGO = 17;
 }
+
+// Evrasse writes no fraction with its sign always shown, so its reduction builds none of those
+// texts: whatever they held stays.
+void Evrasse::ReduceFraction() { Drill::ReduceFraction(SignedForms::Leave); }

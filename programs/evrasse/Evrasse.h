@@ -1,6 +1,7 @@
 #pragma once
 // Evrasse: powers of signed numbers, order of operations, brackets, the distributive
 // law, closure of the four operations on number sets.
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -20,16 +21,12 @@ struct EvrassePowerPair {
     const char* notes[2];    // the count of minus signs behind each row, "" for none
 };
 
-// How a one-field answer key accepts an answer that is not above 0: only as written, with the
-// alternative empty or with the alternative a copy of it (the same answers either way).
-enum class EvrasseAlternative { Empty, Plain };
-
 class Evrasse : public Drill {
 public:
     explicit Evrasse(platform::Host& host);
     void SetProgramConstants() override;
-    // The library's reduction plus A1$; the "+"-signed texts A21$, A31$, FDS1$ and TKAI2$ are
-    // left as they were (ReduceFraction.cpp).
+    // The library's reduction without the forms whose sign is always written: A21_s, A31_s,
+    // FDS1_s and TKAI2_s keep what they held.
     void ReduceFraction() override;
 
     // ---- State of the problem sections ------------------------------------------------------
@@ -37,15 +34,19 @@ public:
     float YI = 0;  // y origin of the distributive law's block, set by the stage 1 that draws it
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
-    // T(1) from -2 to -(n + 1), drawn again while it equals FMAESU, then left in FMAESU; with
-    // companions > 0 T(2) from 2 to companions + 1 is drawn after it each time.
-    void DrawGuardedFirstNumber(float n, float companions = 0);
+    // The repeat guard: draw sets T(1) and whatever is drawn anew with it, and runs again while
+    // T(1) repeats the previous problem's first number; FMAESU then keeps the new one.
+    void DrawUnderRepeatGuard(const std::function<void()>& draw);
     void BracketNegativeTexts(int first, int last);  // T$(i) in brackets where T(i) < 0
     void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
     // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.
     void CleanTexts(std::initializer_list<int> indices, void (Drill::*cleaner)() = &Drill::NormalizeAnswerKey);
-    // One field labelled ①; answer accepted with "+" too when value > 0.
-    void FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive);
+    // One field labelled ①: answer, accepted with "+" too when value > 0. The alternative
+    // TKAI$(1,2) is that "+" form, or empty.
+    void FillEvrasseAnswerKey(const std::string& answer, float value);
+    // The same for the powers of problems 5 and 6, whose alternative is the answer with its sign
+    // always written: the "+" form, or the answer itself.
+    void FillPowersAnswerKey(const std::string& answer, float value);
     std::string PowerText(int base, int exponent);   // T$(base)^F$(exponent); the exponent 1 unwritten
     std::string PowerText(const std::string& base, const std::string& exponent);  // base^exponent
     // F(first), T(first), F(second), T(second): bases -2 to -5; the first exponent 2 or 3, the
@@ -71,9 +72,6 @@ public:
     // ---- Brackets and the distributive law (SharedSteps.cpp) --------------------------------
     // A = the coin, 2 for a minus sign; the size INT(RND * n + m) drawn first.
     float DrawWithSign(float n, float m);
-    // T(1) from 5 to 15 with a random sign, size and sign drawn again while it equals FMAESU,
-    // then left in FMAESU.
-    void DrawGuardedSignedFirstNumber();
     // "+" before T$(i) where T(i) > 0, and where T(i) is 0 too when zeroToo.
     void PlusSignTexts(int first, int last, bool zeroToo);
     void DrawBracketRule();                // stage 1 of the bracket problems: inside first, then the order

@@ -8,17 +8,14 @@ using namespace platform;
 // number; the powers in T(3), T(4), the product in T(5). The clock seeds the numbers of
 // whatever comes next.
 void Evrasse::EvrasseProblem05NumbersAndKey() {
-    do {
-        DrawNegativePowers(1, 2, 3);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard([this] { DrawNegativePowers(1, 2, 3); });
     T[3] = XY(T[1], F[1]);
     T[4] = XY(T[2], F[2]);
     T[5] = T[3] * T[4];
     SeedRandomFromClock();
     NumbersToStrings();
     BracketNegativeTexts(1, 4);
-    FillEvrasseAnswerKey(T_s[5], T[5], EvrasseAlternative::Plain);
+    FillPowersAnswerKey(T_s[5], T[5]);
 }
 
 std::string Evrasse::EvrasseProblem05Exercise() {

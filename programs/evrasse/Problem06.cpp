@@ -10,10 +10,7 @@ using namespace platform;
 // in T(13), T(14); the reduced numerator, with the quotient's sign, in T(18); the worked
 // result in RAB$(1).
 void Evrasse::EvrasseProblem06NumbersAndKey() {
-    do {
-        DrawNegativePowers(1, 2, 2);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard([this] { DrawNegativePowers(1, 2, 2); });
     SeedRandomFromClock();
     DrawNegativePowers(11, 12, 3);
     T[13] = XY(T[11], F[11]);
@@ -22,13 +19,13 @@ void Evrasse::EvrasseProblem06NumbersAndKey() {
     DS = T[13];
     ReduceFraction();
     RAB_sa[1] = A3_s;
-    TKAI_s[2][1] = TKAI1_s;  // the answer, until the key block is filled
+    const std::string answer = TKAI1_s;  // the reduced quotient: the key fill rewrites TKAI1$
     T[18] = DS;
     NumbersToStrings();
     BracketNegativeTexts(1, 1);
     BracketNegativeTexts(11, 14);
     if (F[12] == 1) F_sa[12] = "";
-    FillEvrasseAnswerKey(TKAI_s[2][1], T[18], EvrasseAlternative::Plain);
+    FillPowersAnswerKey(answer, T[18]);
 }
 
 std::string Evrasse::EvrasseProblem06Exercise() {

@@ -8,7 +8,7 @@ using namespace platform;
 // T(3) = c, T(4) the product, T(5) its opposite, T(6) the answer. a shows plain, c bare, the
 // answer as typed.
 void Evrasse::EvrasseProblem07NumbersAndKey() {
-    DrawGuardedFirstNumber(9);
+    DrawUnderRepeatGuard([this] { T[1] = -Draw(9, 2); });
     T[2] = -Draw(6, 2);
     T[3] = Draw(2, 2);
     T[4] = T[2] * T[3];
@@ -17,7 +17,7 @@ void Evrasse::EvrasseProblem07NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 26);
     CleanTexts({3, 6});
-    FillEvrasseAnswerKey(T_s[6], T[6], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[6], T[6]);
 }
 
 std::string Evrasse::EvrasseProblem07Exercise() { return J("① ") + T_s[1] + "-" + T_s[2] + "*" + T_s[3]; }

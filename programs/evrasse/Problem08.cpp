@@ -8,7 +8,7 @@ using namespace platform;
 // the quotient, T(15) its opposite, T(16) the answer (always positive). a, c and the answer show
 // bare, b and the quotient in brackets, the opposite with its "+".
 void Evrasse::EvrasseProblem08NumbersAndKey() {
-    DrawGuardedFirstNumber(9);
+    DrawUnderRepeatGuard([this] { T[1] = -Draw(9, 2); });
     T[11] = Draw(9, 2);
     T[12] = -Draw(6, 2);
     T[13] = Draw(2, 2);
@@ -19,7 +19,7 @@ void Evrasse::EvrasseProblem08NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 26);
     CleanTexts({11, 13, 16});
-    FillEvrasseAnswerKey(T_s[16], T[16], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[16], T[16]);
 }
 
 std::string Evrasse::EvrasseProblem08Exercise() { return J("② ") + T_s[11] + "-" + T_s[12] + "/" + T_s[13]; }

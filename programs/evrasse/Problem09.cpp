@@ -8,7 +8,10 @@ using namespace platform;
 // number; T(3) = c, T(4) = d, T(5) the product, T(6) the quotient, T(7) its opposite, T(8) the
 // answer. a and the product show plain, b and d bare, c and the quotient in brackets.
 void Evrasse::EvrasseProblem09NumbersAndKey() {
-    DrawGuardedFirstNumber(7, 6);
+    DrawUnderRepeatGuard([this] {
+        T[1] = -Draw(7, 2);
+        T[2] = Draw(6, 2);
+    });
     T[3] = -Draw(6, 2);
     T[4] = Draw(2, 2);
     T[3] = T[3] * T[4];
@@ -20,7 +23,7 @@ void Evrasse::EvrasseProblem09NumbersAndKey() {
     DecorateSignedTexts(2, 20);
     CleanTexts({2, 4}, &Drill::StripPlusSigns);
     CleanTexts({5, 8});
-    FillEvrasseAnswerKey(T_s[8], T[8], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[8], T[8]);
 }
 
 std::string Evrasse::EvrasseProblem09Exercise() {

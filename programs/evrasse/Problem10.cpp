@@ -9,7 +9,7 @@ using namespace platform;
 // opposite, T(18) the answer. a shows plain, b and d in brackets, c, the quotient and the answer
 // bare, the opposite with its "+".
 void Evrasse::EvrasseProblem10NumbersAndKey() {
-    DrawGuardedFirstNumber(7);
+    DrawUnderRepeatGuard([this] { T[1] = -Draw(7, 2); });
     T[11] = Draw(7, 2);
     T[12] = -Draw(6, 2);
     T[11] = T[11] * T[12];
@@ -22,7 +22,7 @@ void Evrasse::EvrasseProblem10NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(2, 20);
     CleanTexts({11, 13, 15, 18});
-    FillEvrasseAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[18], T[18]);
 }
 
 std::string Evrasse::EvrasseProblem10Exercise() {

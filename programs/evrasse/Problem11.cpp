@@ -8,7 +8,10 @@ using namespace platform;
 // number; T(3) = c (the quotient's size drawn first, then times d^2), T(4) = d, T(5) = d^2, T(6)
 // the product, T(7) the quotient, T(8) the answer. Only c is signed, with its "+".
 void Evrasse::EvrasseProblem11NumbersAndKey() {
-    DrawGuardedFirstNumber(7, 3);
+    DrawUnderRepeatGuard([this] {
+        T[1] = -Draw(7, 2);
+        T[2] = Draw(3, 2);
+    });
     T[3] = Draw(6, 2);
     T[4] = Draw(2, 2);
     T[5] = XY(T[4], 2);
@@ -18,7 +21,7 @@ void Evrasse::EvrasseProblem11NumbersAndKey() {
     T[8] = T[6] + T[7];
     NumbersToStrings();
     DecorateSignedTexts(3, 3);
-    FillEvrasseAnswerKey(T_s[8], T[8], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[8], T[8]);
 }
 
 std::string Evrasse::EvrasseProblem11Exercise() {

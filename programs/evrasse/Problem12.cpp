@@ -9,7 +9,7 @@ using namespace platform;
 // opposite, T(18) the answer. a, b, c and c^3 show in brackets, a^3 plain, the quotient with its
 // "+".
 void Evrasse::EvrasseProblem12NumbersAndKey() {
-    DrawGuardedFirstNumber(7);
+    DrawUnderRepeatGuard([this] { T[1] = -Draw(7, 2); });
     T[11] = -Draw(4, 2);
     T[12] = Draw(6, 2);
     T[13] = -Draw(2, 2);
@@ -22,7 +22,7 @@ void Evrasse::EvrasseProblem12NumbersAndKey() {
     NumbersToStrings();
     DecorateSignedTexts(11, 16);
     CleanTexts({14});
-    FillEvrasseAnswerKey(T_s[18], T[18], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[18], T[18]);
 }
 
 std::string Evrasse::EvrasseProblem12Exercise() {

@@ -8,7 +8,7 @@ using namespace platform;
 // changed, T(7) the answer. d shows in brackets when negative, b-k and a positive quotient with
 // their "+".
 void Evrasse::EvrasseProblem13NumbersAndKey() {
-    DrawGuardedSignedFirstNumber();
+    DrawUnderRepeatGuard([this] { T[1] = DrawWithSign(11, 5); });
     T[4] = DrawWithSign(5, 2);
     const float divisor = T[4] < 0 ? -T[4] : T[4];
     A = Draw(5, 2);
@@ -24,7 +24,7 @@ void Evrasse::EvrasseProblem13NumbersAndKey() {
     NumbersToStrings();
     BracketNegativeTexts(4, 4);
     PlusSignTexts(5, 6, false);
-    FillEvrasseAnswerKey(T_s[7], T[7], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[7], T[7]);
 }
 
 std::string Evrasse::EvrasseProblem13Exercise() { return "  " + T_s[1] + "-(" + T_s[2] + T_s[3] + ")/" + T_s[4]; }

@@ -8,7 +8,7 @@ using namespace platform;
 // their product with e, T(9) its opposite, T(10) the answer. The worked values carry their "+",
 // a zero included, so the braces of value 0 read "+0".
 void Evrasse::EvrasseProblem14NumbersAndKey() {
-    DrawGuardedSignedFirstNumber();
+    DrawUnderRepeatGuard([this] { T[1] = DrawWithSign(11, 5); });
     T[2] = DrawWithSign(8, 1);
     T[3] = Draw(6, 2);
     T[4] = -Draw(8, 3);
@@ -21,7 +21,7 @@ void Evrasse::EvrasseProblem14NumbersAndKey() {
     T[10] = T[1] + T[9];
     NumbersToStrings();
     PlusSignTexts(6, 9, true);
-    FillEvrasseAnswerKey(T_s[10], T[10], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[10], T[10]);
 }
 
 std::string Evrasse::EvrasseProblem14Exercise() {

@@ -9,7 +9,7 @@ using namespace platform;
 // products, T(11) the answer, never 0.
 void Evrasse::EvrasseProblem15NumbersAndKey() {
     // A repeated a draws all four again, from the whole pool.
-    do {
+    DrawUnderRepeatGuard([this] {
         const float pool[8] = {2, 3, 5, 7, 11, 13, 17, 0};
         for (int i = 1; i <= 8; ++i) X_a[i] = pool[i - 1];
         // 2 and 17 stand outside the indices drawn: a is 3 to 13.
@@ -21,8 +21,7 @@ void Evrasse::EvrasseProblem15NumbersAndKey() {
         P = Draw(4, 2);
         T[3] = X_a[static_cast<int>(P)];
         T[4] = Draw(T[3] - 1, 1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     T[5] = Draw(3, 1);
     T[6] = T[5] * T[1] * T[3];
     T[7] = T[6] / T[1];
@@ -31,7 +30,7 @@ void Evrasse::EvrasseProblem15NumbersAndKey() {
     T[10] = T[4] * T[8];
     T[11] = T[9] - T[10];
     NumbersToStrings();
-    FillEvrasseAnswerKey(T_s[11], T[11], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[11], T[11]);
 }
 
 std::string Evrasse::EvrasseProblem15Exercise() {

@@ -7,10 +7,7 @@ using namespace platform;
 // T(1) = a, drawn again alone while it repeats the previous problem's first number; H first h,
 // then k; T(4) = 10^h, T(2) = b, T(3) = c, T(10) the answer, up to 800000.
 void Evrasse::EvrasseProblem16NumbersAndKey() {
-    do {
-        T[1] = Draw(700, 101);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard([this] { T[1] = Draw(700, 101); });
     H = Draw(3, 1);
     T[4] = XY(10, H);
     H = Draw(88, 11);
@@ -18,7 +15,7 @@ void Evrasse::EvrasseProblem16NumbersAndKey() {
     T[3] = H;
     T[10] = T[1] * T[4];
     NumbersToStrings();
-    FillEvrasseAnswerKey(T_s[10], T[10], EvrasseAlternative::Empty);
+    FillEvrasseAnswerKey(T_s[10], T[10]);
 }
 
 std::string Evrasse::EvrasseProblem16Exercise() { return T_s[1] + "*" + T_s[2] + "-" + T_s[1] + "*" + T_s[3]; }

@@ -1,16 +1,14 @@
-// Steps that Evrasse's problems share: the guarded first number, the signs and brackets of the
-// number texts, the one-field answer key, the end of a set-up, the powers of negative bases of
-// problems 5 and 6, the rows in which the order-of-operations problems are worked, the bracket
-// rule and the distributive law.
+// Steps that Evrasse's problems share: the repeat guard on the first number, the signs and
+// brackets of the number texts, the one-field answer keys, the ends of the set-ups, the powers
+// of negative bases of problems 5 and 6, the rows in which the order-of-operations problems are
+// worked, the bracket rule and the distributive law.
 #include "programs/evrasse/Evrasse.h"
 
 using namespace platform;
 
-void Evrasse::DrawGuardedFirstNumber(float n, float companions) {
-    do {
-        T[1] = -Draw(n, 2);
-        if (companions > 0) T[2] = Draw(companions, 2);
-    } while (T[1] == FMAESU);
+void Evrasse::DrawUnderRepeatGuard(const std::function<void()>& draw) {
+    do draw();
+    while (T[1] == FMAESU);
     FMAESU = T[1];
 }
 
@@ -34,14 +32,13 @@ void Evrasse::CleanTexts(std::initializer_list<int> indices, void (Drill::*clean
     }
 }
 
-// answer is taken by value: a set-up may hand over a text of the key block it empties here.
-void Evrasse::FillEvrasseAnswerKey(std::string answer, float value, EvrasseAlternative notPositive) {
-    std::string alternative;
-    if (value > 0)
-        alternative = "+" + answer;
-    else if (notPositive == EvrasseAlternative::Plain)
-        alternative = answer;
-    FillOneFieldAnswerKey(J(" ① "), answer, alternative);
+void Evrasse::FillEvrasseAnswerKey(const std::string& answer, float value) {
+    FillOneFieldAnswerKey(J(" ① "), answer, value > 0 ? "+" + answer : "");
+}
+
+// Accepts what FillEvrasseAnswerKey accepts: an answer not above 0 is only repeated.
+void Evrasse::FillPowersAnswerKey(const std::string& answer, float value) {
+    FillOneFieldAnswerKey(J(" ① "), answer, value > 0 ? "+" + answer : answer);
 }
 
 // No "^" without its digit: a mark left over would raise the first character of the next text.
@@ -109,14 +106,6 @@ float Evrasse::DrawWithSign(float n, float m) {
     const float size = Draw(n, m);
     A = Draw(2, 1);
     return A == 2 ? -1 * size : size;
-}
-
-// The guard compares signed values: -a may follow a.
-void Evrasse::DrawGuardedSignedFirstNumber() {
-    do {
-        T[1] = DrawWithSign(11, 5);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
 }
 
 // A zero with the float's minus sign counts as zero; its text reads "0" already.

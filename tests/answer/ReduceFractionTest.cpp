@@ -71,6 +71,47 @@ TEST_F(ReduceFractionTest, WorkedCalls) {
     }
 }
 
+// Leaving the signed forms changes nothing else: every other result is the full reduction's, and
+// A_s ends as the plain answer.
+TEST_F(ReduceFractionTest, SignedFormsLeftAsTheyWere) {
+    platform::HeadlessHost fullHost;
+    AnswerDrill full(fullHost);
+    const std::pair<float, float> fractions[] = {{6, 8}, {3, 4}, {-3, -4}, {6, -4}, {-12, 4}, {5, 1}, {0, 7}, {5, 0}};
+    for (const auto& [ds, db] : fractions) {
+        SCOPED_TRACE(testing::Message() << ds << " over " << db);
+        full.DS = drill.DS = ds;
+        full.DB = drill.DB = db;
+        full.ReduceFraction();
+        drill.A21_s = "a21";
+        drill.A31_s = "a31";
+        drill.FDS1_s = "fds1";
+        drill.TKAI2_s = "tkai2";
+        drill.ReduceFraction(Drill::SignedForms::Leave);
+        EXPECT_EQ(drill.A21_s, "a21");
+        EXPECT_EQ(drill.A31_s, "a31");
+        EXPECT_EQ(drill.FDS1_s, "fds1");
+        EXPECT_EQ(drill.TKAI2_s, "tkai2");
+        EXPECT_EQ(drill.A_s, drill.TKAI1_s);
+        EXPECT_EQ(drill.DS, full.DS);
+        EXPECT_EQ(drill.DB, full.DB);
+        EXPECT_EQ(drill.DS1, full.DS1);
+        EXPECT_EQ(drill.DB1, full.DB1);
+        EXPECT_EQ(drill.E1, full.E1);
+        EXPECT_EQ(drill.E2, full.E2);
+        EXPECT_EQ(drill.YAK, full.YAK);
+        EXPECT_EQ(drill.YAK1, full.YAK1);
+        EXPECT_EQ(drill.LEM, full.LEM);
+        EXPECT_EQ(drill.DS_s, full.DS_s);
+        EXPECT_EQ(drill.DB_s, full.DB_s);
+        EXPECT_EQ(drill.DS1_s, full.DS1_s);
+        EXPECT_EQ(drill.DB1_s, full.DB1_s);
+        EXPECT_EQ(drill.A1_s, full.A1_s);
+        EXPECT_EQ(drill.A2_s, full.A2_s);
+        EXPECT_EQ(drill.A3_s, full.A3_s);
+        EXPECT_EQ(drill.TKAI1_s, full.TKAI1_s);
+    }
+}
+
 TEST_F(ReduceFractionTest, ZeroDenominatorDividesNothingAndAcceptsNothing) {
     drill.A2_s = "old";
     drill.DS = 5;

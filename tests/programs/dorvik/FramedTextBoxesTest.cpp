@@ -208,3 +208,17 @@ TEST_F(DorvikBoxesTest, BoxMarkUsesDorviksBoxAndKeepsTheRest) {
     EXPECT_EQ(d.X, 180);
     EXPECT_EQ(d.AA_s, "");
 }
+
+// Code that knows only the drill library still gets Dorvik's box and ellipse, which grow to fit
+// the text; the library's would stay 48 wide.
+TEST_F(DorvikBoxesTest, LibraryCallersGetDorviksShapes) {
+    Drill& library = d;
+    Shape("1234", 100, 200, 48, 32, 3);
+    library.DrawFormulaInBox();
+    EXPECT_EQ(d.HABA, 80);
+    EXPECT_EQ(d.X, 180);
+    Shape("1234", 100, 200, 48, 32, 3);
+    library.DrawFormulaInEllipse();
+    EXPECT_EQ(d.HABA, 80);
+    EXPECT_EQ(d.X, 180);
+}
