@@ -401,6 +401,9 @@ public:
 
     // Steps the problem sections of several programs share (shell/SharedSteps.cpp)
     float DrawSign();             // 1 or -1, each with an even chance
+    // The repeat guard: draw runs again while first, which it sets, repeats the previous
+    // problem's first number FMAESU; FMAESU then keeps the new one.
+    void DrawUnderRepeatGuard(float& first, const std::function<void()>& draw);
     void DrawSumRulesPanel(float x);  // the sign rules of a sum, for like and unlike signs, from x at y 72 to 162
     void DrawSubtractionRule();   // subtracting a number is adding its opposite, at (320, 72) and (320, 99)
     void DrawAdditionRules();     // the rules of a sum in one block under its heading, y 108 to 162

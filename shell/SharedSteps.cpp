@@ -1,11 +1,18 @@
-// Steps that the problem sections of several programs share: the random sign of a number, and
-// the rule panels of the sums and subtractions of signed numbers that their explanations show.
+// Steps that the problem sections of several programs share: the random sign of a number, the
+// repeat guard that keeps a problem's first number apart from the previous problem's, and the
+// rule panels of the sums and subtractions of signed numbers that their explanations show.
 #include "shell/Drill.h"
 
 using namespace platform;
 
 // INT(RND * 2 + 1) is 1 or 2; 2 stands for minus.
 float Drill::DrawSign() { return Draw(2, 1) == 2 ? -1.0f : 1.0f; }
+
+void Drill::DrawUnderRepeatGuard(float& first, const std::function<void()>& draw) {
+    do draw();
+    while (first == FMAESU);
+    FMAESU = first;
+}
 
 void Drill::DrawSumRulesPanel(float x) {
     DrawAt(11, x, 72, J("<同符号の和>"));

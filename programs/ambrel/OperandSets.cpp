@@ -36,10 +36,7 @@ void Ambrel::MakeAmbrelOperandSet(int s, const AmbrelSetRule& rule) {
 // All four sets. Set ① is drawn again while its first operand repeats the one the previous
 // set-up kept; the other sets are drawn once, after it, so a run takes 8 + 2k random numbers.
 void Ambrel::MakeAmbrelOperandSets(const AmbrelSetRules& rules) {
-    do {
-        MakeAmbrelOperandSet(0, rules[0]);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard(T[1], [&] { MakeAmbrelOperandSet(0, rules[0]); });
     for (int s = 1; s <= 3; ++s) MakeAmbrelOperandSet(s, rules[s]);
 }
 

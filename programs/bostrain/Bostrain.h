@@ -145,7 +145,6 @@ public:
     void BostrainProblem09Stage2();
     void BostrainProblem09Stage3();
     void DrawDividendOverInteger();    // set 1: (±c·a/d) and the divisor ±c
-    void DrawGuardedDividendOverInteger();  // the same, drawn again while T(1) repeats FMAESU
     void MakeProblem10Fractions();
     Place BostrainProblem10SetUp();    // (±c·a/d) / (±c)
     void BostrainProblem10Stage1();

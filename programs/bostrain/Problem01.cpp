@@ -17,9 +17,7 @@ void Bostrain::DrawProblem01Set(Numbers<41>& cross) {
 }
 
 void Bostrain::MakeProblem01Fractions() {
-    do DrawProblem01Set(F);
-    while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard(T[1], [&] { DrawProblem01Set(F); });
     KeepResult(1, ReduceFractionProduct(1, 1));
 }
 

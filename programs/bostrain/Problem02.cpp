@@ -17,9 +17,7 @@ void Bostrain::DrawProblem02Set(Numbers<41>& cross) {
 }
 
 void Bostrain::MakeProblem02Fractions() {
-    do DrawProblem02Set(F);
-    while (T[11] == FMAESU);
-    FMAESU = T[11];
+    DrawUnderRepeatGuard(T[11], [&] { DrawProblem02Set(F); });
     KeepResult(2, ReduceFractionProduct(2, -1));
 }
 

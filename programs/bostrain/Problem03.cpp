@@ -31,9 +31,8 @@ void Bostrain::DrawProblem03Set(Numbers<41>& cross) {
 }
 
 void Bostrain::MakeProblem03Fractions() {
-    do DrawProblem03Set(F);
-    while (T[21] == FMAESU);  // the first denominator as shown, 17 included
-    FMAESU = T[21];
+    // The guard compares the first denominator as shown, 17 included.
+    DrawUnderRepeatGuard(T[21], [&] { DrawProblem03Set(F); });
     KeepResult(3, ReduceFractionProduct(3, -1));
 }
 

@@ -22,9 +22,7 @@ void Bostrain::DrawProblem04Set(Numbers<41>& cross) {
 }
 
 void Bostrain::MakeProblem04Fractions() {
-    do DrawProblem04Set(F);
-    while (T[31] == FMAESU);
-    FMAESU = T[31];
+    DrawUnderRepeatGuard(T[31], [&] { DrawProblem04Set(F); });
     KeepResult(4, ReduceFractionProduct(4, 1));
 }
 

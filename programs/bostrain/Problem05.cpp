@@ -4,12 +4,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem05Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         FillPrimePool();
         T[1] = DrawFromPrimePool(4, 4);  // a: 5, 7, 11 or 13, at positions 4 to 7
         T[2] = Draw(T[1] - 2, 2);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     ReduceNegativeAndReciprocal(1, T[2], T[1]);
 }
 

@@ -4,12 +4,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem06Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[11], [&] {
         P = Draw(12, 5);
         T[11] = P;
         T[12] = 1;
-    } while (T[11] == FMAESU);
-    FMAESU = T[11];
+    });
     ReduceNegativeAndReciprocal(3, T[12], T[11]);
 }
 

@@ -4,12 +4,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem07Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[22], [&] {
         P = Draw(18, 2);
         T[22] = P;
         T[21] = 1;
-    } while (T[22] == FMAESU);
-    FMAESU = T[22];
+    });
     ReduceNegativeAndReciprocal(5, T[22], T[21]);
 }
 

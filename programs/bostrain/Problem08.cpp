@@ -6,11 +6,10 @@ using namespace platform;
 
 // Problem 1's operand set, shown as a quotient, with a sign on each fraction.
 void Bostrain::MakeProblem08Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         DrawFactorSigns(1, 2, 3);
         DrawProblem01Set(Y_a);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     KeepResult(1, ReduceQuotient(1, F[3]));
 }
 

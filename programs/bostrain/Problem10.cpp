@@ -18,14 +18,8 @@ void Bostrain::DrawDividendOverInteger() {
     ComposeFractionProduct(1, Y_a);
 }
 
-void Bostrain::DrawGuardedDividendOverInteger() {
-    do DrawDividendOverInteger();
-    while (T[1] == FMAESU);
-    FMAESU = T[1];
-}
-
 void Bostrain::MakeProblem10Fractions() {
-    DrawGuardedDividendOverInteger();
+    DrawUnderRepeatGuard(T[1], [&] { DrawDividendOverInteger(); });
     KeepResult(1, ReduceQuotient(1, F[3]));
 }
 

@@ -27,7 +27,7 @@ void Bostrain::DrawUnitDivisorSet() {
 // set A's signs). The unseen sets decide FMAESU and the random numbers left for set D; they are
 // reduced as their own problems reduce them, and their results are dropped: only set D's is kept.
 void Bostrain::MakeProblem11Fractions() {
-    DrawGuardedDividendOverInteger();
+    DrawUnderRepeatGuard(T[1], [&] { DrawDividendOverInteger(); });
     ReduceQuotient(1, F[3]);
     DrawProblem02Set(Y_a);
     ReduceFractionProduct(2, -1);

@@ -8,11 +8,10 @@ using namespace platform;
 // Problem 12's factors under the repeat guard, then problem 13's four (11 to 19, 5, 3 or 7, 2):
 // both problems draw both sets and show their own, so problem 13 guards a number it never shows.
 void Bostrain::DrawIntegerFactorSets() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         FillPool({3, 7, 11, 13, 17, 19});
         T[1] = DrawFromPrimePool(5, 1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     P = Draw(3, 1);
     T[2] = std::ldexp(1.0f, static_cast<int>(P));  // 2 to the power P
     T[3] = 5;

@@ -5,12 +5,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem14Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         FillPool({2, 3, 5, 7, 11, 13, 17, 19});
         T[1] = DrawEitherOrder(2, 3);  // p
         T[5] = 5 - T[1];               // q, the other of 2 and 3
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     DrawDistinctPoolPrimes(2, 3);  // b, c, d
     T[6] = T[1] * T[4];
     T[7] = T[3] * T[5];

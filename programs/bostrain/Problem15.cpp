@@ -5,12 +5,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem15Fractions() {
-    do {
+    DrawUnderRepeatGuard(T[11], [&] {
         FillPool({2, 3, 5, 7, 11, 13, 17, 19});
         T[11] = DrawEitherOrder(2, 3);  // p
         T[15] = 5 - T[11];              // q
-    } while (T[11] == FMAESU);
-    FMAESU = T[11];
+    });
     DrawDistinctPoolPrimes(12, 3);  // a, c, d
     T[16] = T[11] * T[14];
     T[17] = T[13] * T[15];

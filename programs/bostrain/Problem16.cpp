@@ -5,11 +5,10 @@
 using namespace platform;
 
 void Bostrain::MakeProblem16Numbers() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         FillPool({2, 3, 5, 7, 11, 13, 17, 19});
         T[1] = DrawEitherOrder(2, 3);  // a
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     DrawDistinctPoolPrimes(2, 2);  // b, c
     T[5] = T[1] * T[2];
     T[6] = T[1] * T[3];

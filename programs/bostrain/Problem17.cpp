@@ -5,12 +5,11 @@
 using namespace platform;
 
 void Bostrain::MakeProblem17Numbers() {
-    do {
+    DrawUnderRepeatGuard(T[11], [&] {
         FillPool({2, 5, 3, 7, 11, 13, 17, 19});  // 2 and 5 in front, where no draw reaches
         T[11] = DrawEitherOrder(2, 5);            // a
         T[12] = 7 - T[11];                        // b, the other of 2 and 5
-    } while (T[11] == FMAESU);
-    FMAESU = T[11];
+    });
     DrawDistinctPoolPrimes(13, 2);  // c, d
     T[16] = T[11] * T[12] * T[14];
     T[17] = T[13] * T[11];

@@ -15,12 +15,11 @@ const Frame Bostrain::kProblem19Frame = {2, 20, &Bostrain::XI2, &Bostrain::YI2, 
 // The pool in ascending order; the first number from 2, 3, 5 under the repeat guard, the second
 // from the two of them left, then three of the rest below 19, each drawn taken out.
 void Bostrain::DrawFivePrimes(int first) {
-    do {
+    DrawUnderRepeatGuard(T[first], [&] {
         FillPool({2, 3, 5, 7, 11, 13, 17, 19});
         T[first] = DrawFromPrimePool(3, 1);
         TakeOutOfPrimePool(7);
-    } while (T[first] == FMAESU);
-    FMAESU = T[first];
+    });
     T[first + 1] = DrawFromPrimePool(2, 1);
     TakeOutOfPrimePool(6);
     T[first + 2] = DrawFromPrimePool(5, 1);

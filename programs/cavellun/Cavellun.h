@@ -69,7 +69,6 @@ public:
     // DS/DB reduced: RAB$(k) the worked result, TKAI$(k,1) the key the set keeps.
     void ReduceSetSum(int k, float numerator, float denominator, CavellunSetKey key);
     void DrawLikeDenominator();    // the pool, then p from 7, 11, 13, 17 into T(1)
-    void DrawGuardedLikeDenominator();  // p drawn again alone while it repeats FMAESU
     void DrawLikeSetNumerators(int k);  // a and b of like set k, each from 1 to p - 1
     // Like set k's signed numerator and its value over p; reduced into RAB$(k), TKAI$(k,1).
     void ReduceLikeSet(int k, CavellunSetKey key);

@@ -23,13 +23,6 @@ void Cavellun::DrawLikeDenominator() {
     T[1] = X_a[static_cast<int>(P)];
 }
 
-// The guard draws p alone again, the pool with it.
-void Cavellun::DrawGuardedLikeDenominator() {
-    do DrawLikeDenominator();
-    while (T[1] == FMAESU);
-    FMAESU = T[1];
-}
-
 void Cavellun::DrawLikeSetNumerators(int k) {
     T[kLikeSets[k].a] = Draw(T[1] - 1, 1);
     T[kLikeSets[k].b] = Draw(T[1] - 1, 1);
@@ -46,11 +39,10 @@ void Cavellun::ReduceLikeSet(int k, CavellunSetKey key) {
 // Every set is drawn whichever one the problem shows: they use up random numbers, nine when the
 // guard passes at once. The guard draws set ①'s numerators again with p.
 void Cavellun::LikeDenominatorSets(CavellunSetKey key) {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         DrawLikeDenominator();
         DrawLikeSetNumerators(1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     ReduceLikeSet(1, key);
     for (int k = 2; k <= 4; ++k) {
         DrawLikeSetNumerators(k);
@@ -72,11 +64,10 @@ void Cavellun::DrawUnlikeDenominatorSet(int k) {
 }
 
 void Cavellun::DrawGuardedUnlikeDenominatorSet() {
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         FillPrimePool();
         DrawUnlikeDenominatorSet(1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
 }
 
 // Ten random numbers when the guard passes at once, in the same order in both problems. Neither

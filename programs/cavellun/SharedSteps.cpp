@@ -217,7 +217,8 @@ Drill::Place Cavellun::ShowLikeDenominatorSubtraction(int k) {
 
 Drill::Place Cavellun::SetUpLikeDenominatorSubtraction(int k) {
     BeginSetUp(static_cast<float>(6 + k), 48, 63, 304, 99);
-    DrawGuardedLikeDenominator();
+    // The guard draws p alone again, the pool with it.
+    DrawUnderRepeatGuard(T[1], [&] { DrawLikeDenominator(); });
     DrawLikeSetNumerators(k);
     ReduceLikeSet(k, CavellunSetKey::Plain);
     NumbersToStrings();

@@ -5,10 +5,7 @@ using namespace platform;
 
 Drill::Place Dorvik::DorvikProblem01SetUp() {
     BeginSetUp(1, 48, 63, 400, 126);
-    do {
-        T[1] = Draw(9, 1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard(T[1], [&] { T[1] = Draw(9, 1); });
     T[2] = Draw(9, 1);
     T[3] = T[1] + T[2];
     F[1] = T[1];

@@ -50,10 +50,7 @@ const TermSet& ShownSet(int n) { return kSets[Problem(n).set]; }
 // the guard keeps the first number of set ① apart from the previous problem's.
 void Dorvik::MakeSeveralTerms(int n) {
     const bool shortLayout = Problem(n).shortLayout;
-    do {
-        T[1] = shortLayout ? Draw(20, 5) : Draw(15, 1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard(T[1], [&] { T[1] = shortLayout ? Draw(20, 5) : Draw(15, 1); });
     if (!shortLayout) {
         // (+a)-(-b)+(-c): the addends a, b, -c, the positive sum, the negative one, the value.
         T[2] = -Draw(15, 1);

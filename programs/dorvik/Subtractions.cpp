@@ -17,10 +17,7 @@ constexpr SubtractionSigns kSubtractionSigns[] = {{1, 1}, {1, -1}, {-1, 1}, {-1,
 void Dorvik::DrawSubtractionOperands(int n) {
     const SubtractionSigns& signs = kSubtractionSigns[n - 5];
     // The guard compares signed values, so a negative first number never repeats a positive one.
-    do {
-        T[1] = signs.first * Draw(9, 1);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    DrawUnderRepeatGuard(T[1], [&] { T[1] = signs.first * Draw(9, 1); });
     T[2] = signs.second * Draw(9, 1);
     T[3] = T[1] - T[2];
     T[21] = T[1];

@@ -1,7 +1,6 @@
 #pragma once
 // Evrasse: powers of signed numbers, order of operations, brackets, the distributive
 // law, closure of the four operations on number sets.
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -34,9 +33,6 @@ public:
     float YI = 0;  // y origin of the distributive law's block, set by the stage 1 that draws it
 
     // ---- Steps the problems share (SharedSteps.cpp) -----------------------------------------
-    // The repeat guard: draw sets T(1) and whatever is drawn anew with it, and runs again while
-    // T(1) repeats the previous problem's first number; FMAESU then keeps the new one.
-    void DrawUnderRepeatGuard(const std::function<void()>& draw);
     void BracketNegativeTexts(int first, int last);  // T$(i) in brackets where T(i) < 0
     void DecorateSignedTexts(int first, int last);   // and "+" before T$(i) where T(i) > 0
     // The cleaner (NormalizeAnswerKey or StripPlusSigns) on each T$(i), through A$.

@@ -18,7 +18,7 @@ std::string Product(const std::string& text, int count) {
 // T(1) = a, T(2) = T(12) = -a; the values in T(values). Only a is drawn again while it repeats
 // the previous problem's first number.
 void Evrasse::PowerPairNumbersAndKey(const EvrassePowerPair& pair) {
-    DrawUnderRepeatGuard([this] { T[1] = Draw(5, 1); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = Draw(5, 1); });
     T[2] = -T[1];
     const float sign = pair.negated ? -1.0f : 1.0f;
     T[pair.values[0]] = sign * XY(T[1], static_cast<float>(pair.exponent));

@@ -8,7 +8,7 @@ using namespace platform;
 // number; the powers in T(3), T(4), the product in T(5). The clock seeds the numbers of
 // whatever comes next.
 void Evrasse::EvrasseProblem05NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { DrawNegativePowers(1, 2, 3); });
+    DrawUnderRepeatGuard(T[1], [this] { DrawNegativePowers(1, 2, 3); });
     T[3] = XY(T[1], F[1]);
     T[4] = XY(T[2], F[2]);
     T[5] = T[3] * T[4];

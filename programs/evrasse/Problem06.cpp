@@ -10,7 +10,7 @@ using namespace platform;
 // in T(13), T(14); the reduced numerator, with the quotient's sign, in T(18); the worked
 // result in RAB$(1).
 void Evrasse::EvrasseProblem06NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { DrawNegativePowers(1, 2, 2); });
+    DrawUnderRepeatGuard(T[1], [this] { DrawNegativePowers(1, 2, 2); });
     SeedRandomFromClock();
     DrawNegativePowers(11, 12, 3);
     T[13] = XY(T[11], F[11]);

@@ -8,7 +8,7 @@ using namespace platform;
 // T(3) = c, T(4) the product, T(5) its opposite, T(6) the answer. a shows plain, c bare, the
 // answer as typed.
 void Evrasse::EvrasseProblem07NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = -Draw(9, 2); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = -Draw(9, 2); });
     T[2] = -Draw(6, 2);
     T[3] = Draw(2, 2);
     T[4] = T[2] * T[3];

@@ -8,7 +8,7 @@ using namespace platform;
 // the quotient, T(15) its opposite, T(16) the answer (always positive). a, c and the answer show
 // bare, b and the quotient in brackets, the opposite with its "+".
 void Evrasse::EvrasseProblem08NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = -Draw(9, 2); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = -Draw(9, 2); });
     T[11] = Draw(9, 2);
     T[12] = -Draw(6, 2);
     T[13] = Draw(2, 2);

@@ -8,7 +8,7 @@ using namespace platform;
 // number; T(3) = c, T(4) = d, T(5) the product, T(6) the quotient, T(7) its opposite, T(8) the
 // answer. a and the product show plain, b and d bare, c and the quotient in brackets.
 void Evrasse::EvrasseProblem09NumbersAndKey() {
-    DrawUnderRepeatGuard([this] {
+    DrawUnderRepeatGuard(T[1], [this] {
         T[1] = -Draw(7, 2);
         T[2] = Draw(6, 2);
     });

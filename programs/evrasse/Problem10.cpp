@@ -9,7 +9,7 @@ using namespace platform;
 // opposite, T(18) the answer. a shows plain, b and d in brackets, c, the quotient and the answer
 // bare, the opposite with its "+".
 void Evrasse::EvrasseProblem10NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = -Draw(7, 2); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = -Draw(7, 2); });
     T[11] = Draw(7, 2);
     T[12] = -Draw(6, 2);
     T[11] = T[11] * T[12];

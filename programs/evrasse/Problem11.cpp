@@ -8,7 +8,7 @@ using namespace platform;
 // number; T(3) = c (the quotient's size drawn first, then times d^2), T(4) = d, T(5) = d^2, T(6)
 // the product, T(7) the quotient, T(8) the answer. Only c is signed, with its "+".
 void Evrasse::EvrasseProblem11NumbersAndKey() {
-    DrawUnderRepeatGuard([this] {
+    DrawUnderRepeatGuard(T[1], [this] {
         T[1] = -Draw(7, 2);
         T[2] = Draw(3, 2);
     });

@@ -9,7 +9,7 @@ using namespace platform;
 // opposite, T(18) the answer. a, b, c and c^3 show in brackets, a^3 plain, the quotient with its
 // "+".
 void Evrasse::EvrasseProblem12NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = -Draw(7, 2); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = -Draw(7, 2); });
     T[11] = -Draw(4, 2);
     T[12] = Draw(6, 2);
     T[13] = -Draw(2, 2);

@@ -8,7 +8,7 @@ using namespace platform;
 // changed, T(7) the answer. d shows in brackets when negative, b-k and a positive quotient with
 // their "+".
 void Evrasse::EvrasseProblem13NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = DrawWithSign(11, 5); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = DrawWithSign(11, 5); });
     T[4] = DrawWithSign(5, 2);
     const float divisor = T[4] < 0 ? -T[4] : T[4];
     A = Draw(5, 2);

@@ -8,7 +8,7 @@ using namespace platform;
 // their product with e, T(9) its opposite, T(10) the answer. The worked values carry their "+",
 // a zero included, so the braces of value 0 read "+0".
 void Evrasse::EvrasseProblem14NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = DrawWithSign(11, 5); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = DrawWithSign(11, 5); });
     T[2] = DrawWithSign(8, 1);
     T[3] = Draw(6, 2);
     T[4] = -Draw(8, 3);

@@ -9,7 +9,7 @@ using namespace platform;
 // products, T(11) the answer, never 0.
 void Evrasse::EvrasseProblem15NumbersAndKey() {
     // A repeated a draws all four again, from the whole pool.
-    DrawUnderRepeatGuard([this] {
+    DrawUnderRepeatGuard(T[1], [this] {
         const float pool[8] = {2, 3, 5, 7, 11, 13, 17, 0};
         for (int i = 1; i <= 8; ++i) X_a[i] = pool[i - 1];
         // 2 and 17 stand outside the indices drawn: a is 3 to 13.

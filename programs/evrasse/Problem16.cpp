@@ -7,7 +7,7 @@ using namespace platform;
 // T(1) = a, drawn again alone while it repeats the previous problem's first number; H first h,
 // then k; T(4) = 10^h, T(2) = b, T(3) = c, T(10) the answer, up to 800000.
 void Evrasse::EvrasseProblem16NumbersAndKey() {
-    DrawUnderRepeatGuard([this] { T[1] = Draw(700, 101); });
+    DrawUnderRepeatGuard(T[1], [this] { T[1] = Draw(700, 101); });
     H = Draw(3, 1);
     T[4] = XY(10, H);
     H = Draw(88, 11);

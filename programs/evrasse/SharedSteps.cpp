@@ -1,16 +1,9 @@
-// Steps that Evrasse's problems share: the repeat guard on the first number, the signs and
-// brackets of the number texts, the one-field answer keys, the ends of the set-ups, the powers
-// of negative bases of problems 5 and 6, the rows in which the order-of-operations problems are
-// worked, the bracket rule and the distributive law.
+// Steps that Evrasse's problems share: the signs and brackets of the number texts, the one-field
+// answer keys, the ends of the set-ups, the powers of negative bases of problems 5 and 6, the rows
+// in which the order-of-operations problems are worked, the bracket rule and the distributive law.
 #include "programs/evrasse/Evrasse.h"
 
 using namespace platform;
-
-void Evrasse::DrawUnderRepeatGuard(const std::function<void()>& draw) {
-    do draw();
-    while (T[1] == FMAESU);
-    FMAESU = T[1];
-}
 
 void Evrasse::BracketNegativeTexts(int first, int last) {
     for (int i = first; i <= last; ++i)

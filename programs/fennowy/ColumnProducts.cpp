@@ -21,13 +21,12 @@ Drill::Place Fennowy::SetUpColumnProduct(const FennowyColumnProblem& problem) {
 // A product ending in 0 is drawn again; FMAESU already holds that pass's first number then.
 void Fennowy::MakeColumnProduct(const FennowyColumnProblem& problem) {
     do {
-        do {
+        DrawUnderRepeatGuard(T[1], [&] {
             T[1] = Draw(18, 11);
             T[13] = 0;
             T[14] = 0;
             T[15] = Draw(8, 2);
-        } while (T[1] == FMAESU);
-        FMAESU = T[1];
+        });
         T[2] = 100 * T[13] + 10 * T[14] + T[15];
         T[3] = T[1] * T[15];
         T[4] = T[1] * T[14];

@@ -19,14 +19,13 @@ Drill::Place Fennowy::FennowyProblem13SetUp() {
 // b apart from FMAESU; dividend digits ending in 0 are drawn again, FMAESU already holding b.
 void Fennowy::MakeWholeQuotientDivision() {
     do {
-        do {
+        DrawUnderRepeatGuard(T[2], [&] {
             T[2] = Draw(4, 5);
             T[3] = 0;
             T[4] = 0;
             T[5] = Draw(8, 2);
             T[21] = 100 * T[3] + 10 * T[4] + T[5];
-        } while (T[2] == FMAESU);
-        FMAESU = T[2];
+        });
         T[22] = T[21] * T[2];
     } while (MOD(T[22], 10) == 0);
     T[12] = 1;

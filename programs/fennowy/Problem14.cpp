@@ -19,11 +19,10 @@ Drill::Place Fennowy::FennowyProblem14SetUp() {
 // the places the points move and the dividend's decimal places, T(11) the remainder.
 void Fennowy::MakeDecimalQuotientDivision() {
     do {
-        do {
+        DrawUnderRepeatGuard(T[2], [&] {
             T[2] = Draw(4, 5);
             T[3] = Draw(5, 2);
-        } while (T[2] == FMAESU);
-        FMAESU = T[2];
+        });
         T[1] = T[2] * T[3];
     } while (MOD(T[1], 10) == 0);
     for (int k = 1; k <= 3; ++k) F[k] = T[k];

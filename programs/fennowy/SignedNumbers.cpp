@@ -17,15 +17,14 @@ Drill::Place Fennowy::SetUpSignedNumbers(const FennowySignProblem& problem) {
 // drawn again in full, signs included. In a quotient a is the quotient's absolute value.
 void Fennowy::MakeSignedNumbers(const FennowySignProblem& problem) {
     const bool quotient = problem.operation.quotient;
-    do {
+    DrawUnderRepeatGuard(T[1], [&] {
         T[1] = Draw(8, 2);
         T[2] = Draw(8, 2);
         P1 = problem.p1;
         P2 = problem.p2;
         if (problem.signDraw != FennowySignDraw::Fixed) P1 = Draw(2, 0);
         if (problem.signDraw == FennowySignDraw::Both) P2 = Draw(2, 0);
-    } while (T[1] == FMAESU);
-    FMAESU = T[1];
+    });
     ApplySignRules();
     if (problem.tenths) {
         T[1] = T[1] / 10;

@@ -124,7 +124,7 @@ TEST_F(CavellunLikeSubtractionTest, EveryDrawOfEveryProblemKeysItsExactDifferenc
                 for (int b = 1; b < p; ++b) {
                     c.FMAESU = 0;
                     Inject(SubtractionDraws({}, p, a, b));
-                    c.DrawGuardedLikeDenominator();
+                    c.DrawUnderRepeatGuard(c.T[1], [&] { c.DrawLikeDenominator(); });
                     c.DrawLikeSetNumerators(k);
                     c.ReduceLikeSet(k, CavellunSetKey::Plain);
                     c.FillCavellunAnswerKey(k, CavellunPlusRule::BeforePositive, c.T[10 * k - 5] > 0);
