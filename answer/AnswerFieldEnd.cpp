@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "shell/Drill.h"
 
@@ -53,6 +54,34 @@ std::string KeepFractionsApart(const std::string& typed) {
     return kept;
 }
 
+// Goes before a character drawn raised. The editor cannot type it and no accepted answer holds
+// it, so a text with an exponent never matches.
+constexpr char kRaisedMark = '\x1E';
+
+// The exponent key itself is not stored, so with nothing more 2 with a raised 7 (2 to the 7th)
+// would read as 27. The items on the line tell which characters were drawn raised, and each such
+// character keeps a mark before it. A finished fraction is drawn afresh with plain parts, whatever
+// was raised while they were typed; only an exponent key just before the Enter that finished it
+// raises the first character of its numerator.
+std::string MarkRaisedCharacters(const std::string& typed, const std::vector<Drill::AnswerLineGlyph>& items) {
+    std::string marked;
+    size_t copied = 0;
+    for (const Drill::AnswerLineGlyph& item : items) {
+        if (item.jyou != 1) continue;
+        size_t at = item.inputLength;
+        if (item.stacked) {
+            // Its text is numerator, "/", denominator, with end marks that take no room.
+            const size_t first = item.text.find_first_not_of(Drill::kEndMark);
+            if (first == std::string::npos || item.text[first] == '/') continue;  // an empty numerator
+            at += 1;  // past the end mark that opens the fraction
+        }
+        marked.append(typed, copied, at - copied);
+        marked += kRaisedMark;
+        copied = at;
+    }
+    return marked.append(typed, copied);
+}
+
 }  // namespace
 
 Drill::EditorStep Drill::FinishAnswerField() {
@@ -69,7 +98,7 @@ Drill::EditorStep Drill::FinishAnswerField() {
     DrawFormula();
     X = afterText;  // the next field is typed right after TANI_s(k)
 
-    A_s = KeepFractionsApart(AINP_s);
+    A_s = KeepFractionsApart(MarkRaisedCharacters(AINP_s, TypedGlyphs));
     RemoveEndMarks();
     AINP_s = A_s;
     KKAI_s[k] = AINP_s;

@@ -10,8 +10,8 @@ using Keys = Drill::KeyCodeTable;
 
 // Typing stops at the line's end, or once the field holds as many items as half cells fit from
 // its first cell to that end: nothing a key draws is narrower, except the decimal point, which
-// takes no room, so without a count points would pile up on one spot for ever. Backspace, Enter
-// and the clear key still act.
+// takes no room, so the pen alone would not stop a field of points between root signs.
+// Backspace, Enter and the clear key still act.
 constexpr float kLineEnd = 1120;
 constexpr size_t kMostTypedItems = static_cast<size_t>((kLineEnd - 496) / 8);
 
@@ -23,6 +23,19 @@ bool IsTypedKey(const std::string& key) {
     const auto byte = static_cast<unsigned char>(key[0]);
     return byte >= static_cast<unsigned char>(Keys::kFirstTyped) &&
            byte <= static_cast<unsigned char>(Keys::kLastTyped);
+}
+
+// A point typed right after a point of the same part would be drawn on it: on the line a point
+// takes no room, and a finished fraction draws its parts the same way. It is ignored, as a key at
+// the line's end is, so the answer never holds a point the learner cannot see. On the line a
+// point drawn raised takes a cell of its own, so it stands apart from a point on either side.
+bool PointLandsOnPoint(const Drill& d) {
+    if (d.I_s != ".") return false;
+    if (d.FF == 1) return RIGHT(d.UC_s, 1) == ".";
+    if (d.FF == 3) return RIGHT(d.UB_s, 1) == ".";
+    if (d.JYOU == 1 || d.TypedGlyphs.empty()) return false;
+    const Drill::AnswerLineGlyph& last = d.TypedGlyphs.back();
+    return !last.stacked && last.text == "." && last.jyou != 1;
 }
 
 }  // namespace
@@ -58,6 +71,7 @@ Drill::EditorStep Drill::AnswerKeyLoop() {
         return EditorStep::Return;
     }
     if (IsTypedKey(I_s) && (X >= kLineEnd || TypedGlyphs.size() >= kMostTypedItems)) return EditorStep::KeyLoop;
+    if (PointLandsOnPoint(*this)) return EditorStep::KeyLoop;
     if (IsKey(I_s, Keys::kFraction) && FF == 2) return StartFractionEntry();
     RootBeforeKey = NROOT;
     if (IsKey(I_s, Keys::kRoot)) NROOT = 11;

@@ -21,12 +21,6 @@ bool Overlaps(const Glyph& glyph, float left, float top, float right, float bott
     return glyph.left <= right && left <= glyph.right && glyph.top <= bottom && top <= glyph.bottom;
 }
 
-// The same pixels: the same text drawn at the same place in the same state.
-bool DrawnAlike(const Glyph& a, const Glyph& b) {
-    return a.x == b.x && a.y == b.y && a.text == b.text && a.stacked == b.stacked && a.overline == b.overline &&
-           a.nroot == b.nroot && a.jyou == b.jyou;
-}
-
 }  // namespace
 
 void Drill::DrawAnswerGlyph(AnswerLineGlyph& glyph) {
@@ -95,13 +89,8 @@ void Drill::RedrawAnswerGlyph(AnswerLineGlyph glyph) {
 
 void Drill::RedrawAnswerGlyphsIn(float left, float top, float right, float bottom) {
     for (const auto* glyphs : {&TypedGlyphs, &FractionGlyphs})
-        for (size_t i = 0; i < glyphs->size(); ++i) {
-            const AnswerLineGlyph& glyph = (*glyphs)[i];
-            // Decimal points take no room, so a run of them stands on one spot; drawing the last
-            // again draws them all, and a key costs the same however many were typed.
-            if (i + 1 < glyphs->size() && DrawnAlike(glyph, (*glyphs)[i + 1])) continue;
+        for (const AnswerLineGlyph& glyph : *glyphs)
             if (Overlaps(glyph, left, top, right, bottom)) RedrawAnswerGlyph(glyph);
-        }
 }
 
 void Drill::EraseAnswerArea(float left, float top, float right, float bottom) {

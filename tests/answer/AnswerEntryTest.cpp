@@ -98,11 +98,12 @@ TEST_F(AnswerEntryTest, EnterClosesARootBeforeItEndsTheField) {
     EXPECT_EQ(overlines, (std::set<std::pair<float, float>>{{504, 520}, {502, 518}}));
 
     // A big root still waiting for its sign closes like any other root: the answer ends only
-    // through its field end.
+    // through its field end. The exponent key drew the "!" raised, as typed, instead of the sign,
+    // so the text keeps a mark there and is no root of 2.
     OneField("!2");
     EXPECT_TRUE(Answer("{F2}#2{Enter}{Enter}"));
-    EXPECT_EQ(drill.FF, 2);
-    EXPECT_EQ(drill.KKAI_s[1], "!2");
+    EXPECT_EQ(drill.FF, 1);
+    EXPECT_EQ(drill.KKAI_s[1], "\x1E!2");
     EXPECT_EQ(drill.NROOT, 0);
 }
 
@@ -168,19 +169,34 @@ TEST_F(AnswerEntryTest, TypingStopsAtTheRightEndButTheEntryStays) {
     EXPECT_EQ(drill.AINP_s, "!" + ones);
 }
 
-// A decimal point takes no room, so the pen never reaches the line's end: the field stops at 78
-// items instead (as many as half cells fit), and the entry stays, to be corrected and answered.
-TEST_F(AnswerEntryTest, DecimalPointsStopAtTheCountButTheEntryStays) {
-    const std::string points(77, '.');
-    EXPECT_FALSE(Answer("1" + std::string(500, '.') + "5{F1}"));
-    EXPECT_EQ(drill.AINP_s, "1" + points);
+// A decimal point takes no room and a root sign half a cell, so points between root signs leave
+// the pen far from the line's end: the field stops at 78 items instead (as many as half cells
+// fit), and the entry stays, to be corrected and answered.
+TEST_F(AnswerEntryTest, PointsAndRootSignsStopAtTheCountButTheEntryStays) {
+    std::string narrow;
+    for (int i = 0; i < 250; ++i) narrow += "!.";
+    EXPECT_FALSE(Answer("1" + narrow + "5{F1}"));
+    EXPECT_EQ(drill.AINP_s, "1" + narrow.substr(0, 77));
+    EXPECT_EQ(drill.X, 824);
     EXPECT_EQ(drill.FF, 2);
 
     std::string takeBack;
-    for (size_t i = 0; i < points.size(); ++i) takeBack += "{BS}";
+    for (int i = 0; i < 77; ++i) takeBack += "{BS}";
     OneField("15");
-    EXPECT_TRUE(Answer("1" + std::string(500, '.') + takeBack + "5{Enter}"));
+    EXPECT_TRUE(Answer("1" + narrow + takeBack + "5{Enter}"));
     EXPECT_EQ(drill.FF, 2);
+}
+
+// A second point would be drawn on the first: it is not typed, and the line shows the same
+// pixels as with one point.
+TEST_F(AnswerEntryTest, APointOnAPointIsNotTyped) {
+    EXPECT_FALSE(Answer("4.3"));
+    const std::vector<DrawnGlyph> onePoint = Glyphs();
+    calls.clear();
+    EXPECT_FALSE(Answer("4...3"));
+    EXPECT_EQ(Glyphs(), onePoint);
+    EXPECT_EQ(drill.AINP_s, "4.3");
+    EXPECT_EQ(drill.TypedGlyphs.size(), 3u);
 }
 
 // The glyphs a key draws again do not grow with the points typed before it.

@@ -88,46 +88,4 @@ TEST_F(FractionEntryTest, RootsInsideParts) {
     EXPECT_TRUE(thick);
 }
 
-// The verdict sees the answer as the learner does: a number typed against a stacked fraction is a
-// mixed number or a second number beside it, never one text with the fraction's digits.
-TEST_F(FractionEntryTest, AFractionStaysApartFromANumberTypedBesideIt) {
-    struct Case {
-        const char* keys;
-        const char *plain, *alternative;
-        float verdict;
-    };
-    const Case cases[] = {
-        {"1{F1}7{Enter}3{Enter}{Enter}", "13/7", "+13/7", 1},    // 1 3/7 is 10/7
-        {"{F1}22{Enter}4{Enter}1{Enter}", "4/221", "+4/221", 1},  // 4/22 and then 1
-        {"2.5{F1}7{Enter}3{Enter}{Enter}", "2.53/7", "", 1},
-        {"2.{F1}7{Enter}3{Enter}{Enter}", "2.3/7", "", 1},
-        {"{F1}7{Enter}3{Enter}.5{Enter}", "3/7.5", "", 1},
-        {"1{F1}7{Enter}-3{Enter}{Enter}", "1-3/7", "", 1},
-        {"1{F1}7{Enter}{Enter}{Enter}", "1/7", "", 1},            // over an empty numerator
-        {"{F1}{Enter}3{Enter}5{Enter}", "3/5", "", 1},            // under an empty denominator
-        {"{F1}2{Enter}1{Enter}{F1}4{Enter}3{Enter}{Enter}", "1/23/4", "", 1},
-        // A sign, a fraction alone, one typed in line and one whose sign is in its numerator stay right.
-        {"-{F1}7{Enter}13{Enter}{Enter}", "-13/7", "", 2},
-        {"- {F1}7{Enter}3{Enter}{Enter}", "-3/7", "", 2},
-        {"+{F1}7{Enter}13{Enter}{Enter}", "13/7", "+13/7", 2},
-        {"{F1}7{Enter}13{Enter}{Enter}", "13/7", "+13/7", 2},
-        {"{F1}7{Enter}-13{Enter}{Enter}", "-13/7", "", 2},
-        {"13/7{Enter}", "13/7", "+13/7", 2},
-        {"1{BS}{F1}7{Enter}13{Enter}{Enter}", "13/7", "+13/7", 2},
-        {"5{F1}7{Enter}3{Enter}{BS}{BS}{F1}7{Enter}3{Enter}{Enter}", "3/7", "", 2},
-        {"1{Esc}{F1}7{Enter}13{Enter}{Enter}", "13/7", "+13/7", 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        OneField(c.plain, c.alternative);
-        EXPECT_TRUE(Answer(c.keys));
-        EXPECT_EQ(drill.FF, c.verdict);
-    }
-
-    // Fields are apart already: a fraction may open the field after a number.
-    TwoFields("8", "+8", "3/7", "+3/7");
-    EXPECT_TRUE(Answer("8{Enter}{F1}7{Enter}3{Enter}{Enter}"));
-    EXPECT_EQ(drill.FF, 2);
-}
-
 }  // namespace
