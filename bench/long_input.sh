@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What very long input costs the headless runner: decimal points held down on Dorvik's answer line
 # and in the start-number field (time, peak memory, dump size), compared with 40 ordinary keys, and
-# the peak memory of a large key file. A point takes no room on the line, so only a count of what
-# the field holds stops it; past that each key must cost the same as the first.
+# the peak memory of a large key file. The answer line keeps one point of a run (a point typed on a
+# point is not typed); in the start-number field a point takes no room, so only a count of what the
+# field holds stops it. Past that each key must cost the same as the first.
 #
 # Usage: [DOTS="1000 4000 16000"] [DUMP_DOTS="1000 16000"] [KEYFILE_MB=200] bench/long_input.sh RUNNER...
 #        (e.g. build/runner /tmp/base-runner; an old runner may need smaller DUMP_DOTS: its dump
