@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/run takes the six programs' names in any case and refuses any other name before it
-# builds anything; --help and -h print the usage and build nothing. A run builds the program and
-# the runner that the README's "Looking at screens" uses. cmake and dpkg-query are stand-ins here,
-# so nothing is built or installed: the stand-in cmake logs its arguments, and the "program"
-# started is a script that says its name.
+# builds anything; --help and -h print the usage and build nothing. A run configures for Ninja,
+# afresh where an earlier version configured the folder with another generator, and builds the
+# program and the runner that the README's "Looking at screens" uses. cmake and dpkg-query are
+# stand-ins here, so nothing is built or installed: the stand-in cmake logs its arguments, and the
+# "program" started is a script that says its name.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 run="$here/../../scripts/run"
@@ -15,7 +16,10 @@ cat >"$work/bin/cmake" <<STANDIN
 #!/bin/sh
 echo "cmake \$*" >>"$work/cmake.log"
 STANDIN
-printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
+cat >"$work/bin/dpkg-query" <<'STANDIN'
+#!/bin/sh
+for arg; do case $arg in -*) ;; *) echo "$arg install ok installed" ;; esac; done
+STANDIN
 printf '#!/bin/sh\necho "dorvik started"\n' >"$work/build/dorvik"
 chmod +x "$work/bin/cmake" "$work/bin/dpkg-query" "$work/build/dorvik"
 export PATH="$work/bin:$PATH" BUILD_DIR="$work/build"
@@ -47,4 +51,14 @@ for name in dorvik Dorvik DORVIK; do
   [ "$out" = "dorvik started" ] || fail "scripts/run $name printed '$out'"
   grep -q -- "--target dorvik .*\brunner\b" "$work/cmake.log" || fail "scripts/run $name built: $(cat "$work/cmake.log")"
 done
+
+grep -q -- "-B $work/build -G Ninja" "$work/cmake.log" || fail "scripts/run configured: $(cat "$work/cmake.log")"
+mkdir "$work/build/CMakeFiles"
+echo "CMAKE_GENERATOR:INTERNAL=Unix Makefiles" >"$work/build/CMakeCache.txt"
+"$run" dorvik >/dev/null 2>&1 || fail "scripts/run failed on a folder configured for make"
+[ ! -e "$work/build/CMakeCache.txt" ] && [ ! -e "$work/build/CMakeFiles" ] ||
+  fail "scripts/run kept the cache of another generator"
+echo "CMAKE_GENERATOR:INTERNAL=Ninja" >"$work/build/CMakeCache.txt"
+"$run" dorvik >/dev/null 2>&1 || fail "scripts/run failed on a folder configured for Ninja"
+[ -e "$work/build/CMakeCache.txt" ] || fail "scripts/run removed a Ninja cache"
 echo "scripts/run test passed"
