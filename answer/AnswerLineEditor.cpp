@@ -26,8 +26,8 @@ bool IsTypedKey(const std::string& key) {
 }
 
 // A point typed right after a point of the same part would be drawn on it: on the line a point
-// takes no room, and a finished fraction draws its parts the same way. It is ignored, as a key at
-// the line's end is, so the answer never holds a point the learner cannot see. On the line a
+// takes no room, and none either when a finished fraction draws its parts. It is ignored, as a key
+// at the line's end is, so the answer never holds a point the learner cannot see. On the line a
 // point drawn raised takes a cell of its own, so it stands apart from a point on either side.
 bool PointLandsOnPoint(const Drill& d) {
     if (d.I_s != ".") return false;

@@ -199,25 +199,28 @@ TEST_F(AnswerEntryTest, APointOnAPointIsNotTyped) {
     EXPECT_EQ(drill.TypedGlyphs.size(), 3u);
 }
 
-// The glyphs a key draws again do not grow with the points typed before it.
+// The glyphs a key draws again do not grow with what was typed before it, though points and root
+// signs stand close enough for each erase to cut into its neighbours.
 TEST_F(AnswerEntryTest, AKeyRedrawsNoMoreAfterManyPoints) {
     size_t beforeLastKey = 0, atLastWait = 0;
     host.onWait = [&](const platform::Canvas&) {
         beforeLastKey = atLastWait;
         atLastWait = calls.size();
     };
-    auto glyphsOfLastKey = [&](int points) {
+    auto glyphsOfLastKey = [&](int pairs) {
         calls.clear();
         atLastWait = 0;
-        EXPECT_FALSE(Answer("1" + std::string(static_cast<size_t>(points), '.') + "{BS}"));
+        std::string narrow;
+        for (int i = 0; i < pairs; ++i) narrow += "!.";
+        EXPECT_FALSE(Answer("1" + narrow + "{BS}"));
         int glyphs = 0;
         for (size_t i = beforeLastKey; i < atLastWait; ++i)
             glyphs += calls[i].kind == platform::DrawCall::Symbol && !calls[i].text.empty();
         return glyphs;
     };
-    const int few = glyphsOfLastKey(2);
+    const int few = glyphsOfLastKey(3);
     EXPECT_GT(few, 0);
-    EXPECT_EQ(glyphsOfLastKey(70), few);
+    EXPECT_EQ(glyphsOfLastKey(38), few);
 }
 
 TEST_F(AnswerEntryTest, TextBehindTheFieldIsWipedWhenTheTypingReachesIt) {
