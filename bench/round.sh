@@ -4,6 +4,7 @@
 # machine from a built tree; the figure of a row is the median of its passes.
 #
 # Usage: bench/round.sh [PASSES [BUILD_DIR]]   (defaults: 5 build)
+# No -e: one benchmark that fails (say, no window appeared) should not cost the rest of the round.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 passes=${1:-5}
