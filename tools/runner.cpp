@@ -1,12 +1,16 @@
 // The developers' tool for looking at screens: runs a drill program headless with fixed random
 // numbers and a key script, and saves what it showed.
 //
-//   runner <program> [--seed N | --draws u1,u2,...] (--keys "<script>" | --keys-file FILE)
+//   runner <program> [--seed N] [--draws u1,u2,...] (--keys "<script>" | --keys-file FILE)
 //          [--png final.png] [--png-each dir] [--dump dump.jsonl]
+//
+// Each option is given at most once, and only one of --keys and --keys-file: a second one would
+// otherwise replace the first without a word.
 //
 // --seed N      the program seeds its random numbers with N (0 to 141, the sum of the clock's
 //               hours, minutes and seconds that it would read); 0 when not given
-// --draws ...   the first random draws return these values u (0 <= u < 1), then the seed goes on
+// --draws ...   the first random draws return these values u (0 <= u < 1), then the seed goes on,
+//               so it combines with --seed
 // --keys        key script: plain characters type themselves; {Enter} {Space} {BS} {Del} {Esc}
 //               {Left} {Right} {Up} {Down} {F1}..{F12}; {Wait} lets a wait pass with no key;
 //               {{ types "{"
@@ -30,6 +34,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -44,7 +49,7 @@ using namespace platform;
 namespace {
 
 const char* const kUsage =
-    "usage: runner <program> [--seed N | --draws u1,u2,...] (--keys \"<script>\" | --keys-file FILE)\n"
+    "usage: runner <program> [--seed N] [--draws u1,u2,...] (--keys \"<script>\" | --keys-file FILE)\n"
     "              [--png final.png] [--png-each dir] [--dump dump.jsonl]\n"
     "programs: ambrel bostrain cavellun dorvik evrasse fennowy\n"
     "exit status: 0 the run ended (its keys ran out, or the program quit); 1 an output could not\n"
@@ -112,12 +117,15 @@ std::string ReadKeysFile(const std::string& path) {
 Options ParseArguments(int argc, char** argv) {
     Options options;
     bool haveKeys = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) Fail(arg + " needs a value");
             return argv[++i];
         };
+        if (arg.rfind("--", 0) == 0 && !given.insert(arg).second) Fail(arg + " is given twice");
+        if ((arg == "--keys" || arg == "--keys-file") && haveKeys) Fail("--keys and --keys-file are both given");
         if (arg == "--seed") {
             const std::string v = value();
             int seed = -1;
@@ -147,7 +155,8 @@ Options ParseArguments(int argc, char** argv) {
             options.pngEach = value();
         } else if (arg == "--dump") {
             options.dump = value();
-        } else if (!arg.empty() && arg[0] != '-' && options.program.empty()) {
+        } else if (!arg.empty() && arg[0] != '-') {
+            if (!options.program.empty()) Fail("two programs named, " + options.program + " and " + arg);
             options.program = arg;
         } else {
             Fail("unknown argument " + arg);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The runner's failures: each bad invocation exits with its own non-zero status and one line that
-# names the problem, with no control bytes from what it quotes; it never aborts. With no arguments
-# it prints its usage, which lists the exit statuses.
+# names the problem, with no control bytes from what it quotes; it never aborts. Options that would
+# drop what the user gave (one given twice, --keys with --keys-file, two programs) are refused, while
+# --seed and --draws combine. With no arguments it prints its usage, which lists the exit statuses.
 #
 # Usage: runner_errors_test.sh RUNNER
 set -uo pipefail
@@ -42,9 +43,23 @@ check 1 "cannot write $dir/file/d.jsonl" dorvik --keys 1 --dump "$dir/file/d.jso
 check 1 "cannot write $dir/file/a.png"   dorvik --keys 1 --png "$dir/file/a.png"
 check 0 "keys exhausted after 1 keys"    dorvik --keys 1
 
+check 2 "--keys and --keys-file are both given" dorvik --keys 1 --keys-file "$dir/file"
+check 2 "--keys and --keys-file are both given" dorvik --keys-file "$dir/file" --keys 1
+check 2 "--keys is given twice"          dorvik --keys 1 --keys 2
+check 2 "--keys-file is given twice"     dorvik --keys-file "$dir/file" --keys-file "$dir/file"
+check 2 "--seed is given twice"          dorvik --seed 3 --seed 4 --keys 1
+check 2 "--draws is given twice"         dorvik --draws 0.5 --keys 1 --draws 0.25
+check 2 "--png is given twice"           dorvik --keys 1 --png "$dir/a.png" --png "$dir/b.png"
+check 2 "--png-each is given twice"      dorvik --keys 1 --png-each "$dir/a" --png-each "$dir/b"
+check 2 "--dump is given twice"          dorvik --keys 1 --dump "$dir/a.jsonl" --dump "$dir/b.jsonl"
+check 2 "two programs named, dorvik and ambrel" dorvik ambrel --keys 1
+check 0 "keys exhausted after 1 keys"    dorvik --seed 3 --draws 0.5 --keys 1
+leftover=$(ls "$dir" | grep -vx -e file -e out)
+[ -z "$leftover" ] || { echo "FAIL: a refused run wrote $leftover"; fails=$((fails + 1)); }
+
 usage=$("$runner")
 status=$?
-if [ "$status" != 0 ] || ! grep -q '^usage: runner <program>' <<<"$usage" || ! grep -q '3 the run' <<<"$usage" ||
+if [ "$status" != 0 ] || ! grep -qF 'usage: runner <program> [--seed N] [--draws u1,u2,...] (' <<<"$usage" || ! grep -q '3 the run' <<<"$usage" ||
    ! grep -q 'error trap' <<<"$usage"; then
   echo "FAIL: runner alone exited $status and printed:"
   echo "$usage"
