@@ -59,11 +59,14 @@ for _ in $(seq 200); do grep -q '^ready' "$work/log" 2>/dev/null && break; sleep
 check_picture "first"
 
 # Printable keys arrive as text input, the others as key codes; F1 and F3 type their bound texts.
+# Characters beyond ASCII are no keys; with the empty composition table a dead key types its own
+# character at once when that is ASCII (^ ~ `), and nothing when it is not (acute, diaeresis).
 # Key repeat is off while typing, so that a slow moment cannot turn a tap into two keys.
 python3 "$here/x11.py" autorepeat off
-xdotool type --delay 30 'aZ7 +'
+xdotool type --delay 30 'aZ7 +é§¥'
+xdotool key --delay 30 dead_circumflex dead_tilde dead_grave dead_acute dead_diaeresis
 xdotool key --delay 30 F1 F3 Escape ctrl+l BackSpace Return KP_Enter Delete Right Left Up Down
-expected="97 90 55 32 43 92 33 12 12 8 13 13 127 28 29 30 31"
+expected="97 90 55 32 43 94 126 96 92 33 12 12 8 13 13 127 28 29 30 31"
 count=$(wc -w <<<"$expected")
 
 received=""
