@@ -63,6 +63,7 @@ check_picture "first"
 # character at once when that is ASCII (^ ~ `), and nothing when it is not (acute, diaeresis).
 # Key repeat is off while typing, so that a slow moment cannot turn a tap into two keys.
 python3 "$here/x11.py" autorepeat off
+python3 "$here/x11.py" keysyms dead_circumflex dead_tilde dead_grave dead_acute dead_diaeresis
 LC_ALL=C.UTF-8 xdotool type --delay 30 'aZ7 +é§¥'  # xdotool reads the text in the locale's encoding
 xdotool key --delay 30 dead_circumflex dead_tilde dead_grave dead_acute dead_diaeresis
 xdotool key --delay 30 F1 F3 Escape ctrl+l BackSpace Return KP_Enter Delete Right Left Up Down

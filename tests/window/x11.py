@@ -9,6 +9,10 @@
                                 that keeps room for a panel and title bars
   x11.py wallpaper              paint the desktop grey, as a wallpaper would: a window that shows
                                 what lies under it no longer passes for black
+  x11.py keysyms NAME...        give each keysym a key of its own, on key codes that have none, as a
+                                layout with such keys does (xdotool otherwise maps the keysyms it
+                                types in turn on one spare key code, and a program that reads a key
+                                late can see the next one)
   x11.py check SHOT.xwd LOG SCALE
                                 check the screenshot of key_echo's window against the probes in its
                                 log: the canvas centred with black bars around, at SCALE (a whole
@@ -99,6 +103,35 @@ def paint_wallpaper():
     x11.XSetWindowBackground(display, root, 0x808080)  # a 24-bit TrueColor screen
     x11.XClearWindow(display, root)
     x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def bind_keysyms(names):
+    x11, display = open_display()
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    low, high = ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    per = ctypes.c_int()
+    count = high.value - low.value + 1
+    table = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+    free = [low.value + i for i in range(count) if not any(table[i * per.value + j] for j in range(per.value))]
+    x11.XFree(table)
+    if len(free) < len(names):
+        sys.exit(f"x11.py: only {len(free)} key codes without keysyms")
+    for code, name in zip(free, names):
+        keysym = x11.XStringToKeysym(name.encode())
+        if not keysym:
+            sys.exit(f"x11.py: no keysym {name}")
+        x11.XChangeKeyboardMapping(display, code, 1, (ctypes.c_ulong * 1)(keysym), 1)
+    x11.XSync(display, 0)
     x11.XCloseDisplay(display)
 
 
@@ -205,6 +238,8 @@ def main():
         set_autorepeat(sys.argv[2] == "on")
     elif len(sys.argv) == 2 and sys.argv[1] == "wallpaper":
         paint_wallpaper()
+    elif len(sys.argv) > 2 and sys.argv[1] == "keysyms":
+        bind_keysyms(sys.argv[2:])
     elif len(sys.argv) == 6 and sys.argv[1] == "workarea":
         set_workarea(*map(int, sys.argv[2:]))
     elif len(sys.argv) == 5 and sys.argv[1] == "check":
