@@ -116,7 +116,6 @@ std::string ReadKeysFile(const std::string& path) {
 
 Options ParseArguments(int argc, char** argv) {
     Options options;
-    bool haveKeys = false;
     std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -125,7 +124,7 @@ Options ParseArguments(int argc, char** argv) {
             return argv[++i];
         };
         if (arg.rfind("--", 0) == 0 && !given.insert(arg).second) Fail(arg + " is given twice");
-        if ((arg == "--keys" || arg == "--keys-file") && haveKeys) Fail("--keys and --keys-file are both given");
+        if (given.count("--keys") && given.count("--keys-file")) Fail("--keys and --keys-file are both given");
         if (arg == "--seed") {
             const std::string v = value();
             int seed = -1;
@@ -145,10 +144,8 @@ Options ParseArguments(int argc, char** argv) {
             }
         } else if (arg == "--keys") {
             options.keys = value();
-            haveKeys = true;
         } else if (arg == "--keys-file") {
             options.keys = ReadKeysFile(value());
-            haveKeys = true;
         } else if (arg == "--png") {
             options.png = value();
         } else if (arg == "--png-each") {
@@ -163,7 +160,7 @@ Options ParseArguments(int argc, char** argv) {
         }
     }
     if (options.program.empty()) Fail("no program named");
-    if (!haveKeys) Fail("no --keys script or --keys-file");
+    if (!given.count("--keys") && !given.count("--keys-file")) Fail("no --keys script or --keys-file");
     return options;
 }
 
